@@ -1,0 +1,23 @@
+#pragma once
+
+#include "coil_model.h"
+
+namespace tolvex {
+
+// The induction, in T, of the coil lumped into one rectangular turn of the
+// mean size in the plane z = 0, at the point (x, y, z) in m, for the current
+// I in A. Reads N, aAvg and bAvg of the model. Throws EInvalidOp on the
+// lines of the sides in the plane z = 0.
+long double CalcBx(const CoilModel& model, long double x, long double y, long double z,
+                   long double I);
+long double CalcBy(const CoilModel& model, long double x, long double y, long double z,
+                   long double I);
+long double CalcBz(const CoilModel& model, long double x, long double y, long double z,
+                   long double I);
+long double CalcBmod(const CoilModel& model, long double x, long double y, long double z,
+                     long double I);
+// The angle between the induction and the Z axis, in degrees, for the
+// model's own current I.
+long double CalcFi(const CoilModel& model, long double x, long double y, long double z);
+
+}  // namespace tolvex
