@@ -1,0 +1,101 @@
+#include "commands.h"
+
+#include <array>
+
+#include "coil.h"
+#include "number_text.h"
+#include "turn_field.h"
+
+namespace tolvex {
+
+namespace {
+
+constexpr std::array kResults = {Field::N,  Field::R,    Field::Source2, Field::j,  Field::jcond,
+                                 Field::P,  Field::B0,   Field::K0,      Field::Bx, Field::By,
+                                 Field::Bz, Field::Bmod, Field::Fi0,     Field::m};
+
+long double Read(const FormView& form, Field field) { return ParseNumber(form.Text(field)); }
+
+// A component that is a negligible share of the modulus, or any component
+// where there is no field at all, shows as a plain zero rather than as
+// rounding noise.
+std::string ComponentText(long double component, long double modulus) {
+  if (modulus == 0) return "0";
+  if (Abs(Ext(component) / modulus) <= 1E-6L) return "0";
+  return FormatResult(component);
+}
+
+std::string AngleText(long double degrees) {
+  if (Abs(degrees) <= 1E-4L) return "0";
+  return FormatResult(degrees);
+}
+
+// The densities live in A/m^2 in the model; the window shows A/mm^2.
+std::string PerSquareMillimetre(long double per_square_metre) {
+  return FormatResult((Ext(per_square_metre) / 1000000).value());
+}
+
+}  // namespace
+
+void Calculate(FormView& form, CoilModel& model) {
+  const SourceKind source = form.Source();
+  model.a1 = Read(form, Field::a1);
+  model.a2 = Read(form, Field::a2);
+  model.b2 = Read(form, Field::b2);
+  model.H = Read(form, Field::H);
+  model.D = Read(form, Field::D);
+  model.Lambda = Read(form, Field::Lambda);
+  model.Roe = Read(form, Field::Roe);
+  model.Ro = Read(form, Field::Ro);
+  if (source == SourceKind::VoltageSource) {
+    model.U = Read(form, Field::Source1);
+  } else {
+    model.I = Read(form, Field::Source1);
+  }
+  model.x = Read(form, Field::x);
+  model.y = Read(form, Field::y);
+  model.z = Read(form, Field::z);
+
+  if (const auto failure = CheckInputs(model)) {
+    form.SetText(Field::Ready, *failure);
+    ClearResults(form);
+    return;
+  }
+
+  form.SetText(Field::Ready, kStatusWait);
+  ComputeCoil(model, source);
+  form.SetText(Field::Ready, kStatusWait);
+
+  const CoilModel& c = model;
+  form.SetText(Field::b1, FormatResult(c.b1));
+  form.SetText(Field::N, FormatResult(c.N));
+  form.SetText(Field::R, FormatResult(c.R));
+  form.SetText(Field::Source2, FormatResult(source == SourceKind::VoltageSource ? c.I : c.U));
+  form.SetText(Field::j, PerSquareMillimetre(c.j));
+  form.SetText(Field::jcond, PerSquareMillimetre(c.jcond));
+  form.SetText(Field::P, FormatResult(c.P));
+  form.SetText(Field::B0, FormatResult(c.B0));
+  form.SetText(Field::K0, FormatResult(c.K0));
+  // The field functions are pure: the modulus evaluated once serves all
+  // three component rules, and any fault still stops the command before the
+  // first component is written, as evaluating it per component would.
+  const long double bmod = CalcBmod(c, c.x, c.y, c.z, c.I);
+  form.SetText(Field::Bx, ComponentText(CalcBx(c, c.x, c.y, c.z, c.I), bmod));
+  form.SetText(Field::By, ComponentText(CalcBy(c, c.x, c.y, c.z, c.I), bmod));
+  form.SetText(Field::Bz, ComponentText(CalcBz(c, c.x, c.y, c.z, c.I), bmod));
+  form.SetText(Field::Bmod, FormatResult(bmod));
+  form.SetText(Field::Fi0, AngleText(CalcFi(c, c.x, c.y, c.z)));
+  form.SetText(Field::m, FormatResult(c.m));
+  form.SetText(Field::Ready, kStatusReady);
+}
+
+void ClearResults(FormView& form) {
+  for (const Field field : kResults) form.SetText(field, std::string());
+}
+
+void Clear(FormView& form) {
+  ClearResults(form);
+  form.SetText(Field::Ready, kStatusReady);
+}
+
+}  // namespace tolvex

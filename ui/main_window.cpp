@@ -1,0 +1,220 @@
+#include "main_window.h"
+
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStyle>
+#include <array>
+
+#include "commands.h"
+#include "contact_info.h"
+#include "error_channel.h"
+#include "label_clicks.h"
+
+namespace tolvex {
+
+namespace {
+
+constexpr const char* kVoltageCaption = "Напряжение U, В";
+constexpr const char* kCurrentCaption = "Ток I, А";
+
+// The radio button handlers run only on a change to checked: a click on the
+// button that is already checked runs nothing.
+template <typename Handler>
+void OnChecked(QRadioButton* button, QObject* context, Handler handler) {
+  QObject::connect(button, &QRadioButton::toggled, context, [handler](bool checked) {
+    if (checked) RunReportingErrors(handler);
+  });
+}
+
+// The window font: Liberation Sans at 11 pixels has the widths this layout
+// was drawn for; the usual fallback, DejaVu Sans, is a good deal wider and
+// clips captions. (With a style sheet in force, the sheet is what sets fonts.)
+//
+// Group boxes as the layout was drawn for: the etched frame's top edge runs
+// through the middle of the caption line, so the controls placed just below
+// the caption sit inside the frame.
+constexpr const char* kWindowStyle = R"(
+QWidget {
+  font-family: "Liberation Sans";
+  font-size: 11px;
+}
+QGroupBox {
+  border: 2px groove palette(midlight);
+  margin-top: 6px;
+}
+QGroupBox::title {
+  subcontrol-origin: margin;
+  subcontrol-position: top left;
+  left: 6px;
+  padding: 0px 2px;
+}
+)";
+
+}  // namespace
+
+TfTolvex_V10::TfTolvex_V10(QWidget* parent) : QDialog(parent), labelClicks_(new LabelClicks(this)) {
+  setupUi(this);
+  materials_ = {{{rbCu, "1.67E-8", "8700"}, {rbAl, "2.69E-8", "2300"}, {rbFe, "9.71E-8", "8300"}}};
+  setObjectName(QStringLiteral("fTolvex_V10"));
+  setStyleSheet(QString::fromLatin1(kWindowStyle));
+  // The phi shares the baseline of the captions beside it in its taller box.
+  lFi02->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                 Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+  setFixedSize(857, 738);
+  bbExit->setIcon(style()->standardIcon(QStyle::SP_DialogCloseButton));
+  eFi0->setAccessibleName(lFi01->text() + lFi02->text() + lFi03->text());
+  showContactData();
+  fitLabelsToText();
+  makeOnlyCheckedRadioTabStop();
+  connectBindings();
+  bCalc->setFocus(Qt::OtherFocusReason);
+}
+
+TfTolvex_V10::~TfTolvex_V10() = default;
+
+void TfTolvex_V10::connectBindings() {
+  const auto bindButton = [this](QPushButton* button, void (TfTolvex_V10::*handler)()) {
+    connect(button, &QPushButton::clicked, this,
+            [this, handler] { RunReportingErrors([this, handler] { (this->*handler)(); }); });
+  };
+  bindButton(bCalc, &TfTolvex_V10::bCalcClick);
+  bindButton(bClear, &TfTolvex_V10::bClearClick);
+  connect(bbExit, &QPushButton::clicked, this, &QWidget::close);
+
+  const auto bindRadio = [this](QRadioButton* button, void (TfTolvex_V10::*handler)()) {
+    OnChecked(button, this, [this, handler] { (this->*handler)(); });
+  };
+  bindRadio(rbU, &TfTolvex_V10::rbUClick);
+  bindRadio(rbI, &TfTolvex_V10::rbIClick);
+  bindRadio(rbCu, &TfTolvex_V10::rbCuClick);
+  bindRadio(rbAl, &TfTolvex_V10::rbAlClick);
+  bindRadio(rbFe, &TfTolvex_V10::rbFeClick);
+
+  const std::array<std::pair<QLabel*, void (TfTolvex_V10::*)()>, 12> labels = {{
+      {lRoeCu, &TfTolvex_V10::lRoeCuClick},
+      {lRoeAl, &TfTolvex_V10::lRoeAlClick},
+      {lRoeFe, &TfTolvex_V10::lRoeFeClick},
+      {lRoCu, &TfTolvex_V10::lRoCuClick},
+      {lRoAl, &TfTolvex_V10::lRoAlClick},
+      {lRoFe, &TfTolvex_V10::lRoFeClick},
+      {lLambda01, &TfTolvex_V10::lLambda01Click},
+      {lLambda02, &TfTolvex_V10::lLambda02Click},
+      {lLambda03, &TfTolvex_V10::lLambda03Click},
+      {lC01, &TfTolvex_V10::lC01Click},
+      {lC03, &TfTolvex_V10::lC03Click},
+      {lC04, &TfTolvex_V10::lC04Click},
+  }};
+  for (const auto& [label, handler] : labels) {
+    labelClicks_->bind(label, [this, handler = handler] { (this->*handler)(); });
+  }
+}
+
+// Labels size themselves to their captions, whatever font the desktop gives.
+void TfTolvex_V10::fitLabelsToText() {
+  for (QLabel* label : findChildren<QLabel*>()) {
+    if (label == Image1 || label == lFi02) continue;
+    label->resize(label->sizeHint().width(), label->height());
+  }
+}
+
+void TfTolvex_V10::showContactData() {
+  lC01->setText(QString::fromUtf8(contact::kName));
+  lC02->setText(QString::fromUtf8(contact::kCountryCity));
+  lC03->setText(QStringLiteral("E-mail: ") + QString::fromUtf8(contact::kEmail));
+  lC04->setText(QStringLiteral("Сайт: ") + QString::fromUtf8(contact::kWebSite));
+  lC05->setText(QStringLiteral("Тел./факс: ") + QString::fromUtf8(contact::kPhoneFax));
+  lC06->setText(QStringLiteral("Моб. тел.: ") + QString::fromUtf8(contact::kMobile));
+}
+
+// Within a group of radio buttons only the checked one takes the focus by
+// Tab; the arrow keys move between them.
+void TfTolvex_V10::makeOnlyCheckedRadioTabStop() {
+  for (QRadioButton* button : {rbCu, rbAl, rbFe, rbU, rbI}) {
+    const auto update = [button](bool checked) {
+      button->setFocusPolicy(checked ? Qt::StrongFocus : Qt::ClickFocus);
+    };
+    update(button->isChecked());
+    connect(button, &QRadioButton::toggled, this, update);
+  }
+}
+
+void TfTolvex_V10::keyPressEvent(QKeyEvent* event) {
+  // No button answers Esc; a QDialog would close.
+  if (event->key() == Qt::Key_Escape) {
+    event->accept();
+    return;
+  }
+  QDialog::keyPressEvent(event);
+}
+
+void TfTolvex_V10::bCalcClick() { Calculate(*this, model_); }
+
+void TfTolvex_V10::bClearClick() { Clear(*this); }
+
+void TfTolvex_V10::setLabelCaption(QLabel* label, const char* caption) {
+  label->setText(QString::fromUtf8(caption));
+  label->resize(label->sizeHint().width(), label->height());
+}
+
+void TfTolvex_V10::rbUClick() {
+  setLabelCaption(lSource1, kVoltageCaption);
+  setLabelCaption(lSource2, kCurrentCaption);
+}
+
+void TfTolvex_V10::rbIClick() {
+  setLabelCaption(lSource1, kCurrentCaption);
+  setLabelCaption(lSource2, kVoltageCaption);
+}
+
+void TfTolvex_V10::writeMaterial(const Material& material) {
+  eRoe->setText(QString::fromUtf8(material.resistivity));
+  eRo->setText(QString::fromUtf8(material.density));
+}
+
+// Checking an unchecked button runs its own handler; the texts are written
+// again in any case, so a label always restores both texts of its material.
+void TfTolvex_V10::selectMaterial(const Material& material) {
+  material.button->setChecked(true);
+  writeMaterial(material);
+}
+
+void TfTolvex_V10::rbCuClick() { writeMaterial(materials_[kCopper]); }
+void TfTolvex_V10::rbAlClick() { writeMaterial(materials_[kAluminium]); }
+void TfTolvex_V10::rbFeClick() { writeMaterial(materials_[kIron]); }
+void TfTolvex_V10::lRoeCuClick() { selectMaterial(materials_[kCopper]); }
+void TfTolvex_V10::lRoeAlClick() { selectMaterial(materials_[kAluminium]); }
+void TfTolvex_V10::lRoeFeClick() { selectMaterial(materials_[kIron]); }
+void TfTolvex_V10::lRoCuClick() { selectMaterial(materials_[kCopper]); }
+void TfTolvex_V10::lRoAlClick() { selectMaterial(materials_[kAluminium]); }
+void TfTolvex_V10::lRoFeClick() { selectMaterial(materials_[kIron]); }
+
+void TfTolvex_V10::lLambda01Click() { eLambda->setText(QStringLiteral("0.55")); }
+void TfTolvex_V10::lLambda02Click() { eLambda->setText(QStringLiteral("0.65")); }
+void TfTolvex_V10::lLambda03Click() { eLambda->setText(QStringLiteral("0.75")); }
+
+void TfTolvex_V10::lC01Click() { eReady->setText(QStringLiteral("С уважением")); }
+void TfTolvex_V10::lC03Click() { eReady->setText(QString::fromUtf8(contact::kEmail)); }
+void TfTolvex_V10::lC04Click() { eReady->setText(QString::fromUtf8(contact::kWebSite)); }
+
+QLineEdit* TfTolvex_V10::edit(Field field) const {
+  static_assert(kFieldCount == 28);
+  const std::array<QLineEdit*, kFieldCount> edits = {
+      ea1, ea2,      eb1, eb2,    eH, eD,  eLambda, eRoe, eRo, eSource1, ex,    ey,   ez, eN,
+      eR,  eSource2, ej,  ejcond, eP, eB0, eK0,     eBx,  eBy, eBz,      eBmod, eFi0, em, eReady};
+  return edits[static_cast<std::size_t>(field)];
+}
+
+std::string TfTolvex_V10::Text(Field field) const { return edit(field)->text().toStdString(); }
+
+void TfTolvex_V10::SetText(Field field, const std::string& text) {
+  edit(field)->setText(QString::fromStdString(text));
+}
+
+SourceKind TfTolvex_V10::Source() const {
+  return rbI->isChecked() ? SourceKind::CurrentSource : SourceKind::VoltageSource;
+}
+
+}  // namespace tolvex

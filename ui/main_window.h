@@ -1,0 +1,84 @@
+#pragma once
+
+#include <QDialog>
+#include <array>
+
+#include "coil_model.h"
+#include "form_view.h"
+#include "ui_main_window.h"
+
+class QRadioButton;
+
+namespace tolvex {
+
+class LabelClicks;
+
+// The calculator's one window. Its layout is fixed (main_window.ui); the
+// controls are members under their own names, and every click binding is a
+// method named after its control.
+//
+// A QDialog, for its keyboard handling: Enter presses the default button
+// "Расчет", or the button that has the focus.
+class TfTolvex_V10 : public QDialog, private Ui::TfTolvex_V10, private FormView {
+  Q_OBJECT
+
+ public:
+  explicit TfTolvex_V10(QWidget* parent = nullptr);
+  ~TfTolvex_V10() override;
+
+  const CoilModel& model() const { return model_; }
+
+  // The commands behind the controls. They let errors escape: the
+  // connections deliver them to the error report.
+  void bCalcClick();
+  void bClearClick();
+  void rbUClick();
+  void rbIClick();
+  void rbCuClick();
+  void rbAlClick();
+  void rbFeClick();
+  void lRoeCuClick();
+  void lRoeAlClick();
+  void lRoeFeClick();
+  void lRoCuClick();
+  void lRoAlClick();
+  void lRoFeClick();
+  void lLambda01Click();
+  void lLambda02Click();
+  void lLambda03Click();
+  void lC01Click();
+  void lC03Click();
+  void lC04Click();
+
+ protected:
+  void keyPressEvent(QKeyEvent* event) override;
+
+ private:
+  struct Material {
+    QRadioButton* button;
+    const char* resistivity;
+    const char* density;
+  };
+
+  void connectBindings();
+  void fitLabelsToText();
+  void showContactData();
+  enum { kCopper, kAluminium, kIron };
+  void selectMaterial(const Material& material);
+  void writeMaterial(const Material& material);
+  void setLabelCaption(QLabel* label, const char* caption);
+  void makeOnlyCheckedRadioTabStop();
+
+  // FormView
+  std::string Text(Field field) const override;
+  void SetText(Field field, const std::string& text) override;
+  SourceKind Source() const override;
+
+  QLineEdit* edit(Field field) const;
+
+  std::array<Material, 3> materials_{};
+  CoilModel model_;
+  LabelClicks* labelClicks_;
+};
+
+}  // namespace tolvex
