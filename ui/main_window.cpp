@@ -12,6 +12,10 @@
 #include "error_channel.h"
 #include "label_clicks.h"
 
+// The form's pictures live in this static library; a program linking it
+// must register them before the first window needs them.
+static void RegisterResources() { Q_INIT_RESOURCE(resources); }
+
 namespace tolvex {
 
 namespace {
@@ -55,6 +59,8 @@ QGroupBox::title {
 }  // namespace
 
 TfTolvex_V10::TfTolvex_V10(QWidget* parent) : QDialog(parent), labelClicks_(new LabelClicks(this)) {
+  static const bool registered = (RegisterResources(), true);
+  Q_UNUSED(registered);
   setupUi(this);
   materials_ = {{{rbCu, "1.67E-8", "8700"}, {rbAl, "2.69E-8", "2300"}, {rbFe, "9.71E-8", "8300"}}};
   setObjectName(QStringLiteral("fTolvex_V10"));

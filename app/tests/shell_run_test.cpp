@@ -1,0 +1,93 @@
+// The whole program as a user starts and ends it: RunProgram with the real
+// window, "Выход" clicked once the loop runs, exit status 0; and a window
+// that cannot be created ends in the last-resort box with status 1.
+
+#include <QLabel>
+#include <QPushButton>
+#include <QTest>
+#include <cstdio>
+#include <cstring>
+
+#include "errors.h"
+#include "extended.h"
+#include "message_box_catcher.h"
+#include "shell.h"
+
+using namespace tolvex;
+
+namespace {
+
+int failures = 0;
+
+void Check(bool ok, const char* what) {
+  if (!ok) {
+    std::fprintf(stderr, "FAIL: %s\n", what);
+    ++failures;
+  }
+}
+
+void CheckCentring() {
+  struct Case {
+    QSize outer, desktop;
+    QPoint primary, expected;
+  };
+  const Case cases[] = {
+      {{857, 738}, {1920, 1080}, {0, 0}, {531, 171}},
+      {{857, 738}, {1281, 1025}, {0, 0}, {212, 143}},       // truncated halves
+      {{857, 738}, {800, 600}, {0, 0}, {0, 0}},             // never negative
+      {{857, 738}, {3840, 1080}, {-1920, 0}, {-429, 171}},  // from the primary's corner
+  };
+  for (const Case& c : cases)
+    Check(CentredPosition(c.outer, c.desktop, c.primary) == c.expected, "centred position");
+}
+
+int RunUntilExit(int argc, char** argv) {
+  WindowFactory factory = [] {
+    std::unique_ptr<QWidget> window = CreateMainWindow();
+    QWidget* w = window.get();
+    QTimer::singleShot(0, w, [w] {
+      Check(w->isVisible(), "the window is shown");
+      Check(w->windowTitle() == QStringLiteral("Tolvexium V1.0"), "window title");
+      Check(!QApplication::windowIcon().isNull(), "application icon");
+      Check(X87ControlWord() == 0x137F, "arithmetic mode at start");
+      QTRY_VERIFY_WITH_TIMEOUT(w->isActiveWindow(), 5000);
+      Check(QApplication::focusWidget() == w->findChild<QWidget*>(QStringLiteral("bCalc")),
+            "focus starts on Расчет");
+      QTest::mouseClick(w->findChild<QPushButton*>(QStringLiteral("bbExit")), Qt::LeftButton);
+    });
+    return window;
+  };
+  return RunProgram(argc, argv, factory);
+}
+
+int RunWithFailingWindow(int argc, char** argv) {
+  std::unique_ptr<test::MessageBoxCatcher> catcher;
+  const int status = RunProgram(argc, argv, [&catcher]() -> std::unique_ptr<QWidget> {
+    catcher = std::make_unique<test::MessageBoxCatcher>();
+    throw EInvalidOp();
+  });
+  Check(catcher && catcher->seen.size() == 1, "one last-resort box");
+  if (catcher && !catcher->seen.isEmpty()) {
+    const test::SeenBox& box = catcher->seen.first();
+    Check(box.caption == QStringLiteral("Application Error"), "last-resort caption");
+    Check(box.icon == QMessageBox::Critical, "last-resort icon");
+    Check(box.text == QStringLiteral("Exception EInvalidOp in module shell_run_test at 00000000.\n"
+                                     "Invalid floating point operation.\n"),
+          "last-resort text");
+  }
+  return status;
+}
+
+}  // namespace
+
+// One program run per process, as QApplication allows: "exit" or "failure".
+int main(int argc, char** argv) {
+  if (argc < 2) return 2;
+  const bool failing = std::strcmp(argv[1], "failure") == 0;
+  int qtArgc = 1;
+  CheckCentring();
+  const int status = failing ? RunWithFailingWindow(qtArgc, argv) : RunUntilExit(qtArgc, argv);
+  Check(status == (failing ? 1 : 0), "exit status");
+  std::printf("%d passed, %d failed\n", failures == 0 ? 1 : 0, failures == 0 ? 0 : 1);
+  return failures == 0 ? 0 : 1;
+}

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QTest>
+#include <memory>
+
+#include "main_window.h"
+#include "number_text.h"
+
+namespace tolvex::test {
+
+// A fresh, shown and active window per test, with "." as the separator.
+class WindowFixture {
+ public:
+  WindowFixture() {
+    LoadDecimalMarkFrom(".");
+    window = std::make_unique<TfTolvex_V10>();
+    window->show();
+    window->activateWindow();
+    QApplication::setActiveWindow(window.get());
+    if (!QTest::qWaitForWindowActive(window.get())) qWarning("window did not become active");
+  }
+
+  template <typename T = QWidget>
+  T* find(const char* name) const {
+    auto* widget = window->findChild<T*>(QString::fromLatin1(name));
+    if (!widget) qFatal("no control named %s", name);
+    return widget;
+  }
+  QLineEdit* edit(const char* name) const { return find<QLineEdit>(name); }
+  QString text(const char* name) const { return edit(name)->text(); }
+
+  std::unique_ptr<TfTolvex_V10> window;
+};
+
+}  // namespace tolvex::test
