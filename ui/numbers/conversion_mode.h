@@ -1,0 +1,32 @@
+#pragma once
+
+#include <cfenv>
+
+namespace tolvex::detail {
+
+// While alive, this thread computes with every floating-point trap masked,
+// rounding to nearest and 64-bit significands, starting from cleared flags.
+// The destructor puts back the caller's environment, flags and mode
+// included, so a conversion leaves no trace in the caller's state.
+//
+// The calculator normally runs with overflow and division traps armed; a
+// text conversion has to see an overflow as a result (infinity) it can turn
+// into a conversion error, never as a fault.
+class ConversionMode {
+ public:
+  ConversionMode();
+  ~ConversionMode();
+  ConversionMode(const ConversionMode&) = delete;
+  ConversionMode& operator=(const ConversionMode&) = delete;
+
+ private:
+  std::fenv_t saved_;
+};
+
+// Makes sure `v` is fully computed at this point of the program. The
+// compiler does not know that arithmetic depends on the floating-point
+// environment and could otherwise move the last steps past the restoring
+// destructor above.
+inline void Settle(long double& v) { asm volatile("" : "+m"(v)); }
+
+}  // namespace tolvex::detail

@@ -1,0 +1,166 @@
+#include <cmath>
+#include <cstdint>
+#include <cstring>
+#include <string>
+
+#include "number_text.h"
+
+namespace tolvex {
+
+namespace {
+
+// The fields of an 80-bit extended value, read from its bytes so that the
+// special encodings are told apart without any arithmetic on them.
+struct ExtendedFields {
+  bool negative;
+  unsigned biased_exponent;   // 15 bits, bias 16383
+  std::uint64_t significand;  // with the explicit integer bit on top
+};
+
+constexpr unsigned kExponentBias = 16383;
+constexpr unsigned kMaxBiasedExponent = 0x7FFF;
+constexpr std::uint64_t kIntegerBit = std::uint64_t{1} << 63;
+
+ExtendedFields Fields(long double v) {
+  // Little-endian x87 layout: 8 bytes of significand, then sign and exponent.
+  unsigned char bytes[sizeof(long double)];
+  std::memcpy(bytes, &v, sizeof bytes);
+  ExtendedFields f{};
+  std::memcpy(&f.significand, bytes, sizeof f.significand);
+  const unsigned top = static_cast<unsigned>(bytes[8]) | static_cast<unsigned>(bytes[9]) << 8;
+  f.negative = (top & 0x8000u) != 0;
+  f.biased_exponent = top & kMaxBiasedExponent;
+  return f;
+}
+
+// floor(e * log10(2)) by fixed-point arithmetic; the constant is
+// log10(2) * 2^48 rounded down, which keeps the result exact for |e| < 17000,
+// every binary exponent of the format.
+int FloorLog10OfPowerOfTwo(int e) {
+  constexpr std::int64_t kLog10Of2Times2To48 = 84732411018727;
+  return static_cast<int>((std::int64_t{e} * kLog10Of2Times2To48) >> 48);
+}
+
+// Rounds 0 <= x < 2^64 to an integer, ties to even, whatever rounding mode
+// is in force: the fraction x - trunc(x) is exact.
+std::uint64_t RoundToInteger(long double x) {
+  std::uint64_t whole = static_cast<std::uint64_t>(x);
+  const long double fraction = x - static_cast<long double>(whole);
+  if (fraction > 0.5L || (fraction == 0.5L && (whole & 1u) != 0)) ++whole;
+  return whole;
+}
+
+constexpr std::uint64_t kTenTo18 = 1000000000000000000u;
+constexpr int kShownDigits = 4;
+constexpr int kMinExponentDigits = 4;
+
+// Writes the decimal digits of n, most significant first, by hand; returns
+// their number (at most 20).
+int WriteDigits(std::uint64_t n, char* out) {
+  char reversed[20];
+  int length = 0;
+  do {
+    reversed[length++] = static_cast<char>('0' + n % 10);
+    n /= 10;
+  } while (n != 0);
+  for (int i = 0; i < length; ++i) out[i] = reversed[length - 1 - i];
+  return length;
+}
+
+// The decimal form |v| ~ 0.d1..dn * 10^exponent with 1 <= n <= 4 and no
+// trailing zero.
+struct ShortDecimal {
+  char digits[kShownDigits];
+  int count;
+  int exponent;
+};
+
+ShortDecimal RoundedDecimal(long double magnitude, unsigned biased_exponent) {
+  // 2^e <= |v| < 2^(e+1), so this N is the decimal exponent or one less;
+  // in the latter case the 18-digit integer below comes out at 10^18 or
+  // more and the step after it corrects N.
+  const int e = static_cast<int>(biased_exponent) - static_cast<int>(kExponentBias);
+  int n = FloorLog10OfPowerOfTwo(e) + 1;
+
+  std::uint64_t x = RoundToInteger(ScaleByPowerOfTen(magnitude, 18 - n));
+  if (x >= kTenTo18) {
+    x = RoundToInteger(static_cast<long double>(x) / 10);
+    ++n;
+  }
+
+  // The 18 digits as the extended arithmetic gave them; only the fifth one
+  // decides the rounding.
+  char all[20];
+  const int length = WriteDigits(x, all);
+  ShortDecimal d{};
+  d.exponent = n + length - 18;
+  for (int i = 0; i < kShownDigits; ++i) d.digits[i] = i < length ? all[i] : '0';
+  if (length > kShownDigits && all[kShownDigits] >= '5') {
+    int i = kShownDigits - 1;
+    while (i >= 0 && d.digits[i] == '9') d.digits[i--] = '0';
+    if (i >= 0) {
+      ++d.digits[i];
+    } else {
+      d.digits[0] = '1';  // 9999 + 1: the rest are zeros already
+      ++d.exponent;
+    }
+  }
+  d.count = kShownDigits;
+  while (d.count > 1 && d.digits[d.count - 1] == '0') --d.count;
+  return d;
+}
+
+void AppendExponent(std::string& out, int exponent) {
+  if (exponent < 0) out += '-';
+  char digits[20];
+  const int length =
+      WriteDigits(static_cast<std::uint64_t>(exponent < 0 ? -exponent : exponent), digits);
+  for (int i = length; i < kMinExponentDigits; ++i) out += '0';
+  out.append(digits, static_cast<std::size_t>(length));
+}
+
+std::string Layout(bool negative, const ShortDecimal& d, char mark) {
+  const int n = d.exponent;
+  std::string out;
+  if (negative) out += '-';
+  if (n > kShownDigits || n < -3) {
+    out += d.digits[0];
+    if (d.count > 1) {
+      out += mark;
+      out.append(d.digits + 1, static_cast<std::size_t>(d.count - 1));
+    }
+    out += 'E';
+    AppendExponent(out, n - 1);
+  } else if (n >= 1) {
+    for (int i = 0; i < n; ++i) out += i < d.count ? d.digits[i] : '0';
+    if (d.count > n) {
+      out += mark;
+      out.append(d.digits + n, static_cast<std::size_t>(d.count - n));
+    }
+  } else {
+    out += '0';
+    out += mark;
+    out.append(static_cast<std::size_t>(-n), '0');
+    out.append(d.digits, static_cast<std::size_t>(d.count));
+  }
+  return out;
+}
+
+}  // namespace
+
+std::string FormatResult(long double value) {
+  const ExtendedFields f = Fields(value);
+  if (f.biased_exponent == kMaxBiasedExponent) {
+    if (f.significand == kIntegerBit) return f.negative ? "-INF" : "INF";
+    return "NAN";  // every NaN, and the pseudo-infinities and pseudo-NaNs
+  }
+  // Zeros and subnormals (pseudo-denormals included) show as 0.
+  if (f.biased_exponent == 0) return "0";
+  // An unnormal (integer bit clear) is no number to the x87: it refuses it
+  // as an operand, as it does a NaN.
+  if ((f.significand & kIntegerBit) == 0) return "NAN";
+
+  return Layout(f.negative, RoundedDecimal(std::fabs(value), f.biased_exponent), DecimalMark());
+}
+
+}  // namespace tolvex

@@ -1,1 +1,0 @@
-#include "number_text.h"

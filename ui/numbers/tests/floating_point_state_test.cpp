@@ -1,0 +1,118 @@
+#include <cfenv>
+#include <string>
+#include <string_view>
+
+#include "errors.h"
+#include "extended.h"
+#include "number_text.h"
+#include "test_support.h"
+
+namespace tolvex {
+namespace {
+
+using testing::BitsOf;
+using testing::ExtendedBits;
+
+void LoadControlWord(unsigned short cw) { asm volatile("fldcw %0" : : "m"(cw)); }
+
+unsigned Mxcsr() {
+  unsigned mxcsr = 0;
+  asm volatile("stmxcsr %0" : "=m"(mxcsr));
+  return mxcsr;
+}
+
+// What a caller sees of one ParseNumber call made in a given floating-point
+// state. The state is entered and left inside, and nothing is asserted while
+// it is in force: with traps armed the test framework's own arithmetic could
+// fault.
+struct State {
+  unsigned short control_word = 0;
+  int flags = 0;
+  unsigned mxcsr = 0;
+  friend bool operator==(const State&, const State&) = default;
+};
+
+State CurrentState() { return {X87ControlWord(), std::fetestexcept(FE_ALL_EXCEPT), Mxcsr()}; }
+
+struct Outcome {
+  bool rejected = false;
+  ExtendedBits value{};
+  State before;
+  State after;
+};
+
+Outcome ParseUnder(unsigned short control_word, int flags, std::string_view text) {
+  std::fenv_t outside;
+  std::fegetenv(&outside);
+  std::feclearexcept(FE_ALL_EXCEPT);
+  if (flags != 0) std::feraiseexcept(flags);  // while every trap is still masked
+  LoadControlWord(control_word);
+
+  Outcome outcome;
+  outcome.before = CurrentState();
+  try {
+    outcome.value = BitsOf(ParseNumber(text));
+  } catch (const EConvertError&) {
+    outcome.rejected = true;
+  }
+  outcome.after = CurrentState();
+
+  std::fesetenv(&outside);
+  return outcome;
+}
+
+// The calculator's own mode: invalid operation, division by zero and
+// overflow trap.
+constexpr unsigned short kCalculatorMode = 0x1332;
+constexpr unsigned short kAllMasked = 0x037F;
+constexpr unsigned short kTowardZero = 0x0F7F;
+constexpr unsigned short kDownward = 0x077F;
+constexpr unsigned short kDoublePrecision = 0x027F;
+constexpr unsigned short kSinglePrecision = 0x007F;
+
+struct StateCase {
+  unsigned short control_word;
+  int flags;  // masked ones only, so loading the control word cannot fault
+};
+
+class FloatingPointStateTest
+    : public ::testing::TestWithParam<std::tuple<StateCase, std::string_view>> {};
+
+TEST_P(FloatingPointStateTest, ConvertsInItsOwnModeAndLeavesTheCallersStateAlone) {
+  const auto& [state, text] = GetParam();
+  const Outcome reference = ParseUnder(kAllMasked, 0, text);
+  const Outcome outcome = ParseUnder(state.control_word, state.flags, text);
+
+  EXPECT_EQ(outcome.rejected, reference.rejected);
+  EXPECT_EQ(outcome.value, reference.value) << "rounded in the caller's mode";
+  // Bit 6 of the control word always reads as 1, whatever was loaded.
+  EXPECT_EQ(outcome.before.control_word, state.control_word | 0x40);
+  EXPECT_EQ(outcome.before.flags, state.flags);
+  EXPECT_TRUE(outcome.after == outcome.before)
+      << std::hex << "control word " << outcome.after.control_word << ", flags "
+      << outcome.after.flags << ", MXCSR " << outcome.after.mxcsr;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Modes, FloatingPointStateTest,
+    ::testing::Combine(::testing::Values(StateCase{kCalculatorMode, 0},
+                                         StateCase{kCalculatorMode, FE_INEXACT | FE_UNDERFLOW},
+                                         StateCase{kAllMasked, FE_ALL_EXCEPT},
+                                         StateCase{kTowardZero, 0},
+                                         StateCase{kDownward, FE_INEXACT},
+                                         StateCase{kDoublePrecision, 0},
+                                         StateCase{kSinglePrecision, FE_OVERFLOW}),
+                       // exact, inexact, underflowing, overflowing, overflow while
+                       // accumulating, no number
+                       ::testing::Values("1", "0.1", "-2.7182818284590452354", "1E-4950", "1E-4999",
+                                         "1E4933", "123456789012345678901234567890E4900", "abc")));
+
+TEST(FloatingPointStateTest, ArmedTrapsDoNotFireOnOverflow) {
+  const Outcome outcome = ParseUnder(kCalculatorMode, 0, "1E4999");
+  EXPECT_TRUE(outcome.rejected);
+  EXPECT_EQ(outcome.after.flags, 0);
+  EXPECT_EQ(outcome.after.control_word, kCalculatorMode | 0x40);
+}
+
+}  // namespace
+}  // namespace tolvex
