@@ -2,13 +2,194 @@
 
 #include <gtest/gtest.h>
 
+#include <cfenv>
+#include <cmath>
+#include <functional>
+#include <limits>
+#include <numbers>
+#include <string>
+
+#include "figures.h"
+
 namespace tolvex {
 namespace {
 
-TEST(ExtendedTest, ModeHasExtendedPrecisionAndRoundsToNearest) {
-  SetArithmeticMode();
+using test::PrintTo;
+
+using test::SameBits;
+
+constexpr long double kMax = std::numeric_limits<long double>::max();
+constexpr long double kMinNormal = std::numeric_limits<long double>::min();
+constexpr long double kDenormal = std::numeric_limits<long double>::denorm_min();
+constexpr long double kInf = std::numeric_limits<long double>::infinity();
+constexpr long double kNaN = std::numeric_limits<long double>::quiet_NaN();
+
+class ExtendedTest : public ::testing::Test {
+ protected:
+  void SetUp() override { SetArithmeticMode(); }
+};
+
+TEST_F(ExtendedTest, ModeHasExtendedPrecisionAndRoundsToNearest) {
   EXPECT_EQ(X87ControlWord() & 0x0F00, 0x0300);
 }
+
+enum class Fault { InvalidOp, ZeroDivide, Overflow };
+
+struct FaultCase {
+  const char* name;
+  std::function<Ext()> step;
+  Fault fault;
+};
+
+// The three unmasked faults, each at every kind of operand that raises it.
+const FaultCase kFaultCases[] = {
+    {"zero over zero", [] { return Ext(0.0L) / Ext(0.0L); }, Fault::InvalidOp},
+    {"minus zero over zero", [] { return Ext(-0.0L) / Ext(0.0L); }, Fault::InvalidOp},
+    {"infinity minus infinity", [] { return Ext(kInf) - Ext(kInf); }, Fault::InvalidOp},
+    {"infinity plus minus infinity", [] { return Ext(kInf) + Ext(-kInf); }, Fault::InvalidOp},
+    {"zero times infinity", [] { return Ext(0.0L) * Ext(kInf); }, Fault::InvalidOp},
+    {"infinity over infinity", [] { return Ext(-kInf) / Ext(kInf); }, Fault::InvalidOp},
+    {"root of minus one", [] { return Sqrt(Ext(-1.0L)); }, Fault::InvalidOp},
+    {"root of a negative denormal", [] { return Sqrt(Ext(-kDenormal)); }, Fault::InvalidOp},
+    {"root of minus infinity", [] { return Sqrt(Ext(-kInf)); }, Fault::InvalidOp},
+    {"one over zero", [] { return Ext(1.0L) / Ext(0.0L); }, Fault::ZeroDivide},
+    {"minus one over minus zero", [] { return Ext(-1.0L) / Ext(-0.0L); }, Fault::ZeroDivide},
+    {"denormal over zero", [] { return Ext(kDenormal) / Ext(0.0L); }, Fault::ZeroDivide},
+    {"max plus max", [] { return Ext(kMax) + Ext(kMax); }, Fault::Overflow},
+    {"minus max minus max", [] { return Ext(-kMax) - Ext(kMax); }, Fault::Overflow},
+    {"max times two", [] { return Ext(kMax) * Ext(2.0L); }, Fault::Overflow},
+    {"max over a half", [] { return Ext(kMax) / Ext(0.5L); }, Fault::Overflow},
+    {"one over a denormal", [] { return Ext(1.0L) / Ext(kDenormal); }, Fault::Overflow},
+};
+
+class ExtendedFaultTest : public ::testing::TestWithParam<FaultCase> {
+ protected:
+  void SetUp() override { SetArithmeticMode(); }
+};
+
+TEST_P(ExtendedFaultTest, RaisesItsErrorClassWithItsMessage) {
+  const FaultCase& c = GetParam();
+  std::string className;
+  std::string message;
+  bool isMathError = false;
+  try {
+    const Ext result = c.step();
+    ADD_FAILURE() << c.name << " gave " << result.value() << " instead of a fault";
+  } catch (const Error& e) {
+    className = e.className();
+    message = e.what();
+    isMathError = dynamic_cast<const EMathError*>(&e) != nullptr;
+  }
+  EXPECT_TRUE(isMathError);
+  switch (c.fault) {
+    case Fault::InvalidOp:
+      EXPECT_EQ(className, "EInvalidOp");
+      EXPECT_EQ(message, "Invalid floating point operation");
+      break;
+    case Fault::ZeroDivide:
+      EXPECT_EQ(className, "EZeroDivide");
+      EXPECT_EQ(message, "Floating point division by zero");
+      break;
+    case Fault::Overflow:
+      EXPECT_EQ(className, "EOverflow");
+      EXPECT_EQ(message, "Floating point overflow");
+      break;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Faults, ExtendedFaultTest, ::testing::ValuesIn(kFaultCases),
+                         test::CaseName<FaultCase>);
+
+struct SilentCase {
+  const char* name;
+  std::function<Ext()> step;
+  long double expected;  // compared bit for bit; a NaN stands for any NaN
+};
+
+// Underflow, denormal operands, inexact results and arithmetic on operands
+// that already are infinite or not numbers go on without an error.
+const SilentCase kSilentCases[] = {
+    {"underflow to zero", [] { return Ext(kMinNormal) * Ext(kMinNormal); }, 0.0L},
+    {"negative underflow keeps its sign", [] { return Ext(-kMinNormal) * Ext(kMinNormal); }, -0.0L},
+    {"underflow to a denormal", [] { return Ext(kMinNormal) / Ext(4.0L); }, kMinNormal / 4},
+    {"half the least denormal ties to zero", [] { return Ext(kDenormal) * Ext(0.5L); }, 0.0L},
+    {"denormal operands", [] { return Ext(kDenormal) + Ext(kDenormal); }, 2 * kDenormal},
+    {"inexact result", [] { return Ext(kMax) + Ext(1.0L); }, kMax},
+    {"zero over a number", [] { return Ext(0.0L) / Ext(-3.0L); }, -0.0L},
+    {"infinity over zero", [] { return Ext(kInf) / Ext(0.0L); }, kInf},
+    {"infinity plus a number", [] { return Ext(kInf) + Ext(1.0L); }, kInf},
+    {"infinity times a number", [] { return Ext(-kInf) * Ext(2.0L); }, -kInf},
+    {"a NaN operand", [] { return Ext(kNaN) + Ext(1.0L); }, kNaN},
+    {"a NaN over zero", [] { return Ext(kNaN) / Ext(0.0L); }, kNaN},
+    {"root of minus zero", [] { return Sqrt(Ext(-0.0L)); }, -0.0L},
+    {"root of infinity", [] { return Sqrt(Ext(kInf)); }, kInf},
+    {"root of a NaN", [] { return Sqrt(Ext(kNaN)); }, kNaN},
+    {"arctangent of a NaN", [] { return ArcTan(Ext(kNaN)); }, kNaN},
+};
+
+class ExtendedSilentTest : public ::testing::TestWithParam<SilentCase> {
+ protected:
+  void SetUp() override { SetArithmeticMode(); }
+};
+
+TEST_P(ExtendedSilentTest, GoesOnWithTheRoundedResult) {
+  const SilentCase& c = GetParam();
+  long double result = 0;
+  ASSERT_NO_THROW(result = c.step().value()) << c.name;
+  if (std::isnan(c.expected)) {
+    EXPECT_TRUE(std::isnan(result)) << c.name << ": " << result;
+  } else {
+    EXPECT_TRUE(SameBits(result, c.expected)) << c.name << ": " << result;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Silent, ExtendedSilentTest, ::testing::ValuesIn(kSilentCases),
+                         test::CaseName<SilentCase>);
+
+TEST_F(ExtendedTest, ComparisonsWithANaNAreFalseWithoutAnError) {
+  const Ext nan = kNaN;
+  EXPECT_FALSE(nan > 0);
+  EXPECT_FALSE(nan < 0);
+  EXPECT_FALSE(nan >= 0);
+  EXPECT_FALSE(nan <= 0);
+  EXPECT_FALSE(nan == nan);
+  EXPECT_TRUE(Ext(-0.0L) == Ext(0.0L));
+}
+
+TEST_F(ExtendedTest, ArcTanIsOddAndCorrectlyRoundedAtItsKnownValues) {
+  constexpr long double kPi = std::numbers::pi_v<long double>;
+  EXPECT_EQ(ArcTan(1.0L).value() * 4, kPi);
+  EXPECT_EQ(ArcTan(kInf).value(), kPi / 2);
+  EXPECT_EQ(ArcTan(-kInf).value(), -kPi / 2);
+  EXPECT_TRUE(SameBits(ArcTan(-0.0L).value(), -0.0L));
+  EXPECT_TRUE(SameBits(ArcTan(-0.75L).value(), -ArcTan(0.75L).value()));
+}
+
+#if defined(__x86_64__) || defined(__i386__)
+void LoadX87ControlWord(unsigned short cw) { asm volatile("fldcw %0" : : "m"(cw)); }
+
+TEST_F(ExtendedTest, ResetRestoresTheModeAndClearsTheFlags) {
+  const unsigned short mode = X87ControlWord();
+
+  // A foreign mode: 53-bit significands, rounding upwards, all masked.
+  LoadX87ControlWord(0x0A7F);
+  std::feraiseexcept(FE_INVALID | FE_DIVBYZERO | FE_OVERFLOW | FE_UNDERFLOW | FE_INEXACT);
+  ASSERT_NE(X87ControlWord(), mode);
+  ASSERT_NE(std::fetestexcept(FE_ALL_EXCEPT), 0);
+
+  ResetArithmeticState();
+
+  EXPECT_EQ(X87ControlWord(), mode);
+  EXPECT_EQ(std::fetestexcept(FE_ALL_EXCEPT), 0);
+  // The arithmetic itself is back: 1 + 2^-63 needs all 64 bits of the
+  // significand, and 1 + 2^-65 rounds to nearest, down to 1.
+  volatile long double one = 1;
+  volatile long double lastBit = std::ldexp(1.0L, -63);
+  volatile long double belowHalfUlp = std::ldexp(1.0L, -65);
+  EXPECT_NE(one + lastBit, 1.0L);
+  EXPECT_EQ(one + belowHalfUlp, 1.0L);
+}
+#endif
 
 }  // namespace
 }  // namespace tolvex
