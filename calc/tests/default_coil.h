@@ -1,0 +1,23 @@
+#pragma once
+
+#include "coil_model.h"
+
+namespace tolvex::test {
+
+// The coil the window starts with: a 1.01 m square frame around a 0.99 m
+// hole, 3 cm high, copper wire of 1 mm, packing 0.6, fed with 1 V.
+inline CoilModel DefaultInputs() {
+  CoilModel m;
+  m.a1 = 0.99L;
+  m.a2 = 1.01L;
+  m.b2 = 1.01L;
+  m.H = 0.03L;
+  m.D = 0.001L;
+  m.Lambda = 0.6L;
+  m.Roe = 1.67E-8L;
+  m.Ro = 8700;
+  m.U = 1;
+  return m;
+}
+
+}  // namespace tolvex::test
