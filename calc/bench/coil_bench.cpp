@@ -1,0 +1,80 @@
+// The cost of one "Расчет": the coil quantities and the five field read-outs
+// of the window's default coil at its centre, and each part on its own.
+
+#include <benchmark/benchmark.h>
+
+#include "coil.h"
+#include "turn_field.h"
+
+namespace tolvex {
+namespace {
+
+CoilModel DefaultCoil() {
+  CoilModel m;
+  m.a1 = 0.99L;
+  m.a2 = 1.01L;
+  m.b2 = 1.01L;
+  m.H = 0.03L;
+  m.D = 0.001L;
+  m.Lambda = 0.6L;
+  m.Roe = 1.67E-8L;
+  m.Ro = 8700;
+  m.U = 1;
+  return m;
+}
+
+CoilModel ComputedCoil() {
+  CoilModel m = DefaultCoil();
+  ComputeCoil(m, SourceKind::VoltageSource);
+  return m;
+}
+
+void BM_ComputeCoil(benchmark::State& state) {
+  SetArithmeticMode();
+  const CoilModel inputs = DefaultCoil();
+  for (auto _ : state) {
+    CoilModel m = inputs;
+    benchmark::DoNotOptimize(m);
+    ComputeCoil(m, SourceKind::VoltageSource);
+    benchmark::DoNotOptimize(m);
+  }
+}
+BENCHMARK(BM_ComputeCoil);
+
+// The five read-outs at the point the window uses, and at a point off the
+// axis, where no term vanishes.
+void BM_FieldReadouts(benchmark::State& state, long double x, long double y, long double z) {
+  SetArithmeticMode();
+  const CoilModel m = ComputedCoil();
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(CalcBx(m, x, y, z, m.I));
+    benchmark::DoNotOptimize(CalcBy(m, x, y, z, m.I));
+    benchmark::DoNotOptimize(CalcBz(m, x, y, z, m.I));
+    benchmark::DoNotOptimize(CalcBmod(m, x, y, z, m.I));
+    benchmark::DoNotOptimize(CalcFi(m, x, y, z));
+  }
+}
+BENCHMARK_CAPTURE(BM_FieldReadouts, centre, 0.0L, 0.0L, 0.0L);
+BENCHMARK_CAPTURE(BM_FieldReadouts, off_axis, 0.2L, 0.1L, 0.3L);
+
+// ComputeCoil and the five read-outs together, as one command runs them.
+void BM_CalculateCommand(benchmark::State& state) {
+  SetArithmeticMode();
+  const CoilModel inputs = DefaultCoil();
+  for (auto _ : state) {
+    CoilModel m = inputs;
+    benchmark::DoNotOptimize(m);
+    ComputeCoil(m, SourceKind::VoltageSource);
+    benchmark::DoNotOptimize(CalcBx(m, m.x, m.y, m.z, m.I));
+    benchmark::DoNotOptimize(CalcBy(m, m.x, m.y, m.z, m.I));
+    benchmark::DoNotOptimize(CalcBz(m, m.x, m.y, m.z, m.I));
+    benchmark::DoNotOptimize(CalcBmod(m, m.x, m.y, m.z, m.I));
+    benchmark::DoNotOptimize(CalcFi(m, m.x, m.y, m.z));
+  }
+}
+BENCHMARK(BM_CalculateCommand);
+
+}  // namespace
+}  // namespace tolvex
+
+BENCHMARK_MAIN();
