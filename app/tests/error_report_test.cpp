@@ -5,7 +5,6 @@
 
 #include <QPushButton>
 #include <QTest>
-#include <cfenv>
 
 #include "application_title.h"
 #include "error_channel.h"
@@ -17,6 +16,14 @@
 
 using namespace tolvex;
 using namespace tolvex::test;
+
+namespace {
+unsigned short X87StatusWord() {
+  unsigned short status = 0;
+  asm volatile("fnstsw %0" : "=m"(status));
+  return status;
+}
+}  // namespace
 
 class ErrorReportTest : public QObject {
   Q_OBJECT
@@ -106,7 +113,9 @@ class ErrorReportTest : public QObject {
     QTest::keyClick(edit("eD"), Qt::Key_Return);
     QTRY_COMPARE(catcher.seen.size(), 1);
     QCOMPARE(catcher.seen.first().text, QStringLiteral("Floating point division by zero."));
-    QCOMPARE(std::fetestexcept(FE_ALL_EXCEPT), 0);
+    // The x87 flags the computation raised are cleared (the box's own
+    // double arithmetic runs on SSE and may set its inexact flag there).
+    QCOMPARE(X87StatusWord() & 0x3F, 0);
     QCOMPARE(X87ControlWord() & 0x0F00, 0x0300);
     QCOMPARE(edit("eReady")->text(), QStringLiteral("Ждите ..."));
     QTRY_COMPARE(QApplication::focusWidget(), edit("eD"));
