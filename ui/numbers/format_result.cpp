@@ -154,7 +154,8 @@ std::string FormatResult(long double value) {
     if (f.significand == kIntegerBit) return f.negative ? "-INF" : "INF";
     return "NAN";  // every NaN, and the pseudo-infinities and pseudo-NaNs
   }
-  // Zeros and subnormals (pseudo-denormals included) show as 0.
+  // Zeros and subnormals show as 0 (and so would a pseudo-denormal, though
+  // the x87 turns one into a normal number as soon as it loads it).
   if (f.biased_exponent == 0) return "0";
   // An unnormal (integer bit clear) is no number to the x87: it refuses it
   // as an operand, as it does a NaN.

@@ -1,3 +1,5 @@
+#include <ostream>
+#include <string>
 #include <string_view>
 
 #include "number_text.h"
@@ -14,6 +16,10 @@ struct SeparatorCase {
   std::string_view separator;
   char mark;
 };
+
+void PrintTo(const SeparatorCase& c, std::ostream* os) {
+  *os << ::testing::PrintToString(std::string(c.separator));
+}
 
 class LoadDecimalMarkTest : public testing::DecimalMarkTestWithParam<SeparatorCase> {};
 

@@ -1,4 +1,5 @@
 #include <cfenv>
+#include <ostream>
 #include <string>
 #include <string_view>
 
@@ -74,6 +75,10 @@ struct StateCase {
   unsigned short control_word;
   int flags;  // masked ones only, so loading the control word cannot fault
 };
+
+void PrintTo(const StateCase& c, std::ostream* os) {
+  *os << std::hex << "control word " << c.control_word << ", flags " << c.flags;
+}
 
 class FloatingPointStateTest
     : public ::testing::TestWithParam<std::tuple<StateCase, std::string_view>> {};

@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <limits>
+#include <ostream>
 #include <random>
 #include <regex>
 #include <string>
@@ -21,6 +22,8 @@ struct FormatCase {
   std::string_view value;  // the text ParseNumber turns into the value shown
   std::string_view text;   // for "." as the separator
 };
+
+void PrintTo(const FormatCase& c, std::ostream* os) { *os << c.value; }
 
 std::string WithMark(std::string_view s, char mark) {
   std::string out(s);
@@ -105,6 +108,8 @@ struct SpecialCase {
   std::string_view text;
 };
 
+void PrintTo(const SpecialCase& c, std::ostream* os) { *os << c.text; }
+
 class FormatSpecialTest : public ::testing::TestWithParam<SpecialCase> {};
 
 TEST_P(FormatSpecialTest, HasItsFixedText) {
@@ -128,13 +133,13 @@ INSTANTIATE_TEST_SUITE_P(
         SpecialCase{-std::ldexp(1.5L, -681), "-1.495E-0205"}));
 
 // Bit patterns that no arithmetic produces: they are shown without doing
-// arithmetic on them.
+// arithmetic on them. (Pseudo-denormals are left out: loading one into an
+// x87 register already turns it into the normal number it stands for.)
 INSTANTIATE_TEST_SUITE_P(
     Encodings, FormatSpecialTest,
-    ::testing::Values(SpecialCase{FromBits(0x7FFF, 0), "NAN"},                    // pseudo-infinity
-                      SpecialCase{FromBits(0x7FFF, 1), "NAN"},                    // pseudo-NaN
-                      SpecialCase{FromBits(0x3FFF, 0x4000000000000000u), "NAN"},  // unnormal
-                      SpecialCase{FromBits(0x8000, 0x8000000000000000u), "0"}));  // pseudo-denormal
+    ::testing::Values(SpecialCase{FromBits(0x7FFF, 0), "NAN"},  // pseudo-infinity
+                      SpecialCase{FromBits(0x7FFF, 1), "NAN"},  // pseudo-NaN
+                      SpecialCase{FromBits(0x3FFF, 0x4000000000000000u), "NAN"}));  // unnormal
 
 using FormatCommaTest = testing::DecimalMarkTest;
 

@@ -1,5 +1,6 @@
 #include <cmath>
 #include <limits>
+#include <ostream>
 #include <string>
 #include <string_view>
 
@@ -43,6 +44,10 @@ struct AcceptCase {
   long double value;
 };
 
+void PrintTo(const AcceptCase& c, std::ostream* os) {
+  *os << ::testing::PrintToString(std::string(c.text));
+}
+
 class AcceptedTextTest : public ::testing::TestWithParam<AcceptCase> {};
 
 TEST_P(AcceptedTextTest, GivesTheNearestValue) {
@@ -78,6 +83,10 @@ struct RejectCase {
   std::string_view text;
   std::string_view trimmed;  // as the message quotes it
 };
+
+void PrintTo(const RejectCase& c, std::ostream* os) {
+  *os << ::testing::PrintToString(std::string(c.text));
+}
 
 class RejectedTextTest : public ::testing::TestWithParam<RejectCase> {};
 

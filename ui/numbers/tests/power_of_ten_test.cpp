@@ -2,6 +2,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <limits>
+#include <ostream>
 #include <string>
 
 #include "number_text.h"
@@ -59,6 +60,8 @@ struct ExtremeCase {
   int k;
   long double expected;
 };
+
+void PrintTo(const ExtremeCase& c, std::ostream* os) { *os << c.v << " by 10^" << c.k; }
 
 class ScaleExtremesTest : public ::testing::TestWithParam<ExtremeCase> {};
 
