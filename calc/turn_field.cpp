@@ -109,19 +109,26 @@ long double CalcBz(const CoilModel& model, long double x, long double y, long do
   return Bz(Geometry(model, x, y, z, I)).value();
 }
 
-long double CalcBmod(const CoilModel& model, long double x, long double y, long double z,
-                     long double I) {
-  const Ext bx = CalcBx(model, x, y, z, I);
-  const Ext by = CalcBy(model, x, y, z, I);
-  const Ext bz = CalcBz(model, x, y, z, I);
+FieldComponents CalcComponents(const CoilModel& model, long double x, long double y, long double z,
+                               long double I) {
+  // The shared quantities depend only on the arguments, so forming them once
+  // gives the very bits, and the same first fault, as forming them anew for
+  // each component.
+  const TurnGeometry g = Geometry(model, x, y, z, I);
+  const Ext bx = Bx(g);
+  const Ext by = By(g);
+  const Ext bz = Bz(g);
+  return {bx.value(), by.value(), bz.value()};
+}
+
+long double ModulusOf(const FieldComponents& b) {
+  const Ext bx = b.Bx, by = b.By, bz = b.Bz;
   const Ext inPlane = (bx * bx) + (by * by);
   return Sqrt(inPlane + (bz * bz)).value();
 }
 
-long double CalcFi(const CoilModel& model, long double x, long double y, long double z) {
-  const Ext bx = CalcBx(model, x, y, z, model.I);
-  const Ext by = CalcBy(model, x, y, z, model.I);
-  const Ext bz = CalcBz(model, x, y, z, model.I);
+long double AngleOf(const FieldComponents& b) {
+  const Ext bx = b.Bx, by = b.By, bz = b.Bz;
   const Ext bxy = Sqrt((bx * bx) + (by * by));
   // A zero of either sign is zero: -0 compares equal to 0, so neither
   // "Bz > 0" nor "Bz < 0" takes it.
@@ -139,6 +146,15 @@ long double CalcFi(const CoilModel& model, long double x, long double y, long do
   // stay above zero after squaring still counts as horizontal.
   if (bx == 0 && by == 0) return 360;
   return 90;
+}
+
+long double CalcBmod(const CoilModel& model, long double x, long double y, long double z,
+                     long double I) {
+  return ModulusOf(CalcComponents(model, x, y, z, I));
+}
+
+long double CalcFi(const CoilModel& model, long double x, long double y, long double z) {
+  return AngleOf(CalcComponents(model, x, y, z, model.I));
 }
 
 }  // namespace tolvex

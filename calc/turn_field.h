@@ -20,4 +20,16 @@ long double CalcBmod(const CoilModel& model, long double x, long double y, long 
 // model's own current I.
 long double CalcFi(const CoilModel& model, long double x, long double y, long double z);
 
+// The three components at one point, evaluated together: the same bits, and
+// the same first fault, as CalcBx, CalcBy and CalcBz called in turn.
+struct FieldComponents {
+  long double Bx, By, Bz;
+};
+FieldComponents CalcComponents(const CoilModel& model, long double x, long double y, long double z,
+                               long double I);
+// The modulus and the angle as CalcBmod and CalcFi form them from the
+// components.
+long double ModulusOf(const FieldComponents& components);
+long double AngleOf(const FieldComponents& components);
+
 }  // namespace tolvex

@@ -76,15 +76,17 @@ void Calculate(FormView& form, CoilModel& model) {
   form.SetText(Field::P, FormatResult(c.P));
   form.SetText(Field::B0, FormatResult(c.B0));
   form.SetText(Field::K0, FormatResult(c.K0));
-  // The field functions are pure: the modulus evaluated once serves all
-  // three component rules, and any fault still stops the command before the
-  // first component is written, as evaluating it per component would.
-  const long double bmod = CalcBmod(c, c.x, c.y, c.z, c.I);
-  form.SetText(Field::Bx, ComponentText(CalcBx(c, c.x, c.y, c.z, c.I), bmod));
-  form.SetText(Field::By, ComponentText(CalcBy(c, c.x, c.y, c.z, c.I), bmod));
-  form.SetText(Field::Bz, ComponentText(CalcBz(c, c.x, c.y, c.z, c.I), bmod));
+  // The field functions are pure: the components evaluated once serve the
+  // three component rules, the modulus and the angle with the very bits that
+  // evaluating them per read-out gives, and any fault in them or in the
+  // modulus still stops the command before the first of them is written.
+  const FieldComponents b = CalcComponents(c, c.x, c.y, c.z, c.I);
+  const long double bmod = ModulusOf(b);
+  form.SetText(Field::Bx, ComponentText(b.Bx, bmod));
+  form.SetText(Field::By, ComponentText(b.By, bmod));
+  form.SetText(Field::Bz, ComponentText(b.Bz, bmod));
   form.SetText(Field::Bmod, FormatResult(bmod));
-  form.SetText(Field::Fi0, AngleText(CalcFi(c, c.x, c.y, c.z)));
+  form.SetText(Field::Fi0, AngleText(AngleOf(b)));
   form.SetText(Field::m, FormatResult(c.m));
   form.SetText(Field::Ready, kStatusReady);
 }

@@ -57,7 +57,8 @@ void BM_FieldReadouts(benchmark::State& state, long double x, long double y, lon
 BENCHMARK_CAPTURE(BM_FieldReadouts, centre, 0.0L, 0.0L, 0.0L);
 BENCHMARK_CAPTURE(BM_FieldReadouts, off_axis, 0.2L, 0.1L, 0.3L);
 
-// ComputeCoil and the five read-outs together, as one command runs them.
+// ComputeCoil and the five read-outs together, as the command runs them:
+// the components once, the modulus and the angle formed from them.
 void BM_CalculateCommand(benchmark::State& state) {
   SetArithmeticMode();
   const CoilModel inputs = DefaultCoil();
@@ -65,11 +66,10 @@ void BM_CalculateCommand(benchmark::State& state) {
     CoilModel m = inputs;
     benchmark::DoNotOptimize(m);
     ComputeCoil(m, SourceKind::VoltageSource);
-    benchmark::DoNotOptimize(CalcBx(m, m.x, m.y, m.z, m.I));
-    benchmark::DoNotOptimize(CalcBy(m, m.x, m.y, m.z, m.I));
-    benchmark::DoNotOptimize(CalcBz(m, m.x, m.y, m.z, m.I));
-    benchmark::DoNotOptimize(CalcBmod(m, m.x, m.y, m.z, m.I));
-    benchmark::DoNotOptimize(CalcFi(m, m.x, m.y, m.z));
+    const FieldComponents b = CalcComponents(m, m.x, m.y, m.z, m.I);
+    benchmark::DoNotOptimize(b);
+    benchmark::DoNotOptimize(ModulusOf(b));
+    benchmark::DoNotOptimize(AngleOf(b));
   }
 }
 BENCHMARK(BM_CalculateCommand);

@@ -118,6 +118,21 @@ TEST_P(SmallTurnTableTest, MatchesTheReferenceToSevenDigits) {
   EXPECT_EQ(Significant(f.Fi, 7), Significant(row.Fi, 7)) << "Fi";
 }
 
+// The command evaluates the components once and forms the modulus and the
+// angle from them: the same bits as the five operations one by one.
+TEST_P(SmallTurnTableTest, ComponentsTogetherGiveTheSameBits) {
+  const Point p = GetParam().p;
+  for (const long double I : {1.0L, -1.0L, 0.0L}) {
+    const CoilModel m = SmallTurn(I);
+    const FieldComponents b = CalcComponents(m, p.x, p.y, p.z, m.I);
+    EXPECT_TRUE(SameBits(b.Bx, CalcBx(m, p.x, p.y, p.z, m.I)));
+    EXPECT_TRUE(SameBits(b.By, CalcBy(m, p.x, p.y, p.z, m.I)));
+    EXPECT_TRUE(SameBits(b.Bz, CalcBz(m, p.x, p.y, p.z, m.I)));
+    EXPECT_TRUE(SameBits(ModulusOf(b), CalcBmod(m, p.x, p.y, p.z, m.I)));
+    EXPECT_TRUE(SameBits(AngleOf(b), CalcFi(m, p.x, p.y, p.z)));
+  }
+}
+
 INSTANTIATE_TEST_SUITE_P(SmallTurn, SmallTurnTableTest, ::testing::ValuesIn(kSmallTurnRows),
                          test::CaseName<FieldRow>);
 
@@ -306,6 +321,8 @@ TEST_P(SingularLineTest, RaisesInvalidOperationWhereASideTermIsZeroOverZero) {
   ExpectOutcome("Bz", c.Bz, [&] { return CalcBz(m, p.x, p.y, p.z, 1); });
   ExpectOutcome("Bmod", c.Bmod, [&] { return CalcBmod(m, p.x, p.y, p.z, 1); });
   ExpectOutcome("Fi", c.Fi, [&] { return CalcFi(m, p.x, p.y, p.z); });
+  // Together, they fail wherever the modulus does.
+  ExpectOutcome("components", c.Bmod, [&] { return CalcComponents(m, p.x, p.y, p.z, 1).Bz; });
 }
 
 INSTANTIATE_TEST_SUITE_P(Lines, SingularLineTest, ::testing::ValuesIn(kSingularCases),
