@@ -20,8 +20,9 @@ struct SeenBox {
 // Watches for modal message boxes and answers each of them.
 class MessageBoxCatcher : public QObject {
  public:
-  explicit MessageBoxCatcher(QWidget* mainWindow = nullptr) : mainWindow_(mainWindow) {
-    timer_.setInterval(10);
+  explicit MessageBoxCatcher(QWidget* mainWindow = nullptr, int pollMs = 10)
+      : mainWindow_(mainWindow) {
+    timer_.setInterval(pollMs);
     QObject::connect(&timer_, &QTimer::timeout, this, [this] { answer(); });
     timer_.start();
   }
