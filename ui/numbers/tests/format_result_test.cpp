@@ -5,7 +5,6 @@
 #include <limits>
 #include <ostream>
 #include <random>
-#include <regex>
 #include <string>
 #include <string_view>
 
@@ -177,6 +176,54 @@ long double ReferenceValue(long double v) {
   return std::signbit(v) ? -r : r;
 }
 
+bool IsDigits(std::string_view s) {
+  return !s.empty() && s.find_first_not_of("0123456789") == std::string_view::npos;
+}
+
+// 1 to 4 digits, the first and the last not 0.
+bool IsSignificantDigits(std::string_view s) {
+  return IsDigits(s) && s.size() <= 4 && s.front() != '0' && s.back() != '0';
+}
+
+std::string_view Unsigned(std::string_view text) {
+  if (!text.empty() && text.front() == '-') text.remove_prefix(1);
+  return text;
+}
+
+// d, or d.d, d.dd, d.ddd with no trailing zero; "E"; an optional "-"; four
+// digits.
+bool HasExponentLayout(std::string_view text) {
+  text = Unsigned(text);
+  const std::size_t e = text.find('E');
+  if (e == std::string_view::npos) return false;
+  std::string_view mantissa = text.substr(0, e);
+  std::string_view exponent = text.substr(e + 1);
+  if (!exponent.empty() && exponent.front() == '-') exponent.remove_prefix(1);
+  if (exponent.size() != 4 || !IsDigits(exponent)) return false;
+  if (mantissa.size() == 1) return mantissa != "0" && IsDigits(mantissa);
+  return mantissa.size() > 2 && mantissa[1] == '.' &&
+         IsSignificantDigits(std::string(1, mantissa[0]) + std::string(mantissa.substr(2)));
+}
+
+// 0.ddd with up to three zeros after the separator, or an integer part of
+// 1 to 4 digits with an optional fraction; four digits at most, no trailing
+// zero after the separator.
+bool HasFixedLayout(std::string_view text) {
+  text = Unsigned(text);
+  if (text.substr(0, 2) == "0.") {
+    std::string_view digits = text.substr(2);
+    const std::size_t zeros = digits.find_first_not_of('0');
+    return zeros != std::string_view::npos && zeros <= 3 &&
+           IsSignificantDigits(digits.substr(zeros));
+  }
+  const std::size_t point = text.find('.');
+  const std::string_view whole = text.substr(0, point);
+  if (!IsDigits(whole) || whole.size() > 4 || whole.front() == '0') return false;
+  if (point == std::string_view::npos) return true;
+  const std::string_view fraction = text.substr(point + 1);
+  return IsDigits(fraction) && fraction.back() != '0' && whole.size() + fraction.size() <= 4;
+}
+
 // Read back as a number, the text shown must be the reference decimal, in
 // the layout its magnitude calls for.
 void ExpectAgreesWithReference(long double v) {
@@ -188,12 +235,12 @@ void ExpectAgreesWithReference(long double v) {
   const long double expected = ReferenceValue(v);
   ASSERT_EQ(shown, expected) << "value " << v << " shown as " << text;
 
-  static const std::regex exponent_form(R"(-?[1-9](\.[0-9]{0,2}[1-9])?E-?[0-9]{4})");
-  static const std::regex fixed_form(
-      R"(-?(0\.0{0,3}[1-9]([0-9]{0,2}[1-9])?|[1-9][0-9]{0,3}(\.[0-9]{0,2}[1-9])?))");
   const long double magnitude = std::fabs(expected);
-  const bool exponent_layout = magnitude >= 10000 || magnitude < 0.0001L;
-  ASSERT_TRUE(std::regex_match(text, exponent_layout ? exponent_form : fixed_form)) << text;
+  if (magnitude >= 10000 || magnitude < 0.0001L) {
+    ASSERT_TRUE(HasExponentLayout(text)) << text;
+  } else {
+    ASSERT_TRUE(HasFixedLayout(text)) << text;
+  }
 }
 
 TEST(FormatReferenceTest, EveryBinaryExponent) {
