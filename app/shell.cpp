@@ -38,6 +38,7 @@ int RunProgram(int& argc, char** argv, const WindowFactory& createWindow) {
   // entry: as the application display name, X11 would append it to every
   // window title.
   QGuiApplication::setApplicationName(QStringLiteral("tolvex"));
+  QGuiApplication::setDesktopFileName(QStringLiteral(TOLVEX_APP_ID));
   QGuiApplication::setWindowIcon(QIcon(QStringLiteral(":/tolvex/tolvex.xpm")));
 
   std::unique_ptr<QWidget> window;
