@@ -1,0 +1,72 @@
+#!/usr/bin/env bash
+# Builds the Debian package from the build tree with CPack and reads it back:
+# its name, version and architecture, the dependencies that dpkg-shlibdeps
+# found in the program beside the font it asks for, and its files.
+#
+# Usage: debian_package_test.sh <CPackConfig.cmake> <project version> <application id>
+set -euo pipefail
+config=$1
+version=$2
+id=$3
+
+fail() {
+  echo "FAIL: $*" >&2
+  exit 1
+}
+for tool in cpack dpkg-deb dpkg-shlibdeps file; do
+  if ! command -v "$tool" >/dev/null; then
+    echo "SKIP: $tool is not installed (scripts/setup.sh installs it)"
+    exit 77
+  fi
+done
+
+out=$(mktemp -d)
+trap 'rm -rf "$out"' EXIT
+if ! cpack --config "$config" -B "$out" >"$out/cpack.log" 2>&1; then
+  cat "$out/cpack.log" >&2
+  fail "cpack could not build the package"
+fi
+debs=("$out"/*.deb)
+[ ${#debs[@]} -eq 1 ] && [ -f "${debs[0]}" ] || fail "cpack made ${#debs[@]} packages, not one"
+deb=${debs[0]}
+field() { dpkg-deb --field "$deb" "$1"; }
+
+[ "$(field Package)" = tolvex ] || fail "package name $(field Package)"
+case $(field Version) in
+  "$version" | "$version"-*) ;;
+  *) fail "version $(field Version) is not the project's $version" ;;
+esac
+[ "$(field Architecture)" = "$(dpkg --print-architecture)" ] ||
+  fail "architecture $(field Architecture)"
+
+# The Qt libraries come in with their minimum versions only if dpkg-shlibdeps
+# read the program; the font is named by hand.
+depends=$(field Depends)
+echo "Depends: $depends"
+for needed in 'libqt6widgets6 (>= ' 'libqt6gui6 (>= ' 'libqt6core6' 'libc6 (>= ' 'libstdc++6 (>= '; do
+  [[ ", $depends" == *", $needed"* ]] || fail "Depends lacks '$needed'"
+done
+[[ ", $depends," == *", fonts-liberation2,"* ]] || fail "Depends lacks fonts-liberation2"
+
+# Its files: the installed tree under /usr, owned by root, the program
+# executable and stripped.
+listing=$(dpkg-deb --contents "$deb")
+files=$(awk '$1 !~ /^d/ { print $6 }' <<<"$listing" | LC_ALL=C sort)
+expected=("./usr/bin/tolvex" "./usr/share/applications/$id.desktop"
+  "./usr/share/metainfo/$id.metainfo.xml")
+for size in 32 48 64 128 256; do
+  expected+=("./usr/share/icons/hicolor/${size}x${size}/apps/$id.png")
+done
+wanted=$(printf '%s\n' "${expected[@]}" | LC_ALL=C sort)
+if [ "$files" != "$wanted" ]; then
+  diff <(echo "$wanted") <(echo "$files") >&2 || true
+  fail "the package's files are not the expected ones (- expected, + in the package)"
+fi
+if awk '$2 != "root/root"' <<<"$listing" | grep -q .; then
+  fail "files not owned by root: $(awk '$2 != "root/root"' <<<"$listing")"
+fi
+grep -q '^-rwxr-xr-x .* \./usr/bin/tolvex$' <<<"$listing" || fail "usr/bin/tolvex is not mode 0755"
+
+dpkg-deb --extract "$deb" "$out/root"
+file "$out/root/usr/bin/tolvex" | grep -q ', stripped' || fail "the program in the package is not stripped"
+echo "PASS: $(basename "$deb")"
