@@ -1,7 +1,9 @@
 #include <cfenv>
+#include <limits>
 #include <ostream>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "errors.h"
 #include "extended.h"
@@ -117,6 +119,33 @@ TEST(FloatingPointStateTest, ArmedTrapsDoNotFireOnOverflow) {
   EXPECT_TRUE(outcome.rejected);
   EXPECT_EQ(outcome.after.flags, 0);
   EXPECT_EQ(outcome.after.control_word, kCalculatorMode | 0x40);
+}
+
+// FormatResult runs in whatever mode the caller has, traps armed included:
+// it must do no arithmetic that could fault, not even on NaN or infinity.
+TEST(FloatingPointStateTest, FormattingFaultsInNoMode) {
+  using Limits = std::numeric_limits<long double>;
+  const long double values[] = {Limits::quiet_NaN(),
+                                -Limits::infinity(),
+                                Limits::max(),
+                                -Limits::min(),
+                                Limits::denorm_min(),
+                                0.0L,
+                                -0.0L,
+                                229.1831L,
+                                9999.5L};
+  std::vector<std::string> expected;
+  for (const long double v : values) expected.push_back(FormatResult(v));
+
+  std::fenv_t outside;
+  std::fegetenv(&outside);
+  std::feclearexcept(FE_ALL_EXCEPT);
+  LoadControlWord(kCalculatorMode);
+  std::vector<std::string> texts;
+  for (const long double v : values) texts.push_back(FormatResult(v));
+  std::fesetenv(&outside);
+
+  EXPECT_EQ(texts, expected);
 }
 
 }  // namespace
