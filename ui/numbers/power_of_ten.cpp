@@ -42,9 +42,10 @@ long double ScaleByPowerOfTen(long double v, int k) {
     if (rest & 1u) apply(factor);
     rest >>= 1;
   }
-  // Each further 10^8192 is two steps of the largest factor. Once v is zero
-  // or infinite no factor changes it, which keeps absurd exponents cheap.
-  while (rest != 0 && v != 0 && !std::isinf(v)) {
+  // Each further 10^8192 is two steps of the largest factor. Once v is zero,
+  // infinite or no number, no factor changes it, which keeps absurd
+  // exponents cheap.
+  while (rest != 0 && std::isfinite(v) && v != 0) {
     apply(kLargestPower);
     apply(kLargestPower);
     --rest;
