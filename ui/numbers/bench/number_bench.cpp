@@ -54,7 +54,11 @@ std::size_t Length(const benchmark::State& state) {
 }
 
 // Significant digits: beyond 4932 of them the integer overflows and the
-// text is rejected after it has been read.
+// text is rejected after it has been read. The error message quotes the
+// whole text; above 10^5 characters glibc gives the pages of that message
+// back after every call and faults them in again on the next, which adds
+// system time per character (MALLOC_TRIM_THRESHOLD_ and
+// MALLOC_MMAP_THRESHOLD_ set high show the parsing alone).
 void ParseDigits(benchmark::State& state) { ParseLongText(state, RandomDigits(Length(state))); }
 
 void ParseFractionDigits(benchmark::State& state) {
