@@ -1,0 +1,192 @@
+// The window without a mouse and without eyes: every control can be reached
+// from the keyboard, and a screen reader announces each input and read-out by
+// the caption of the label beside it.
+
+#include <QAccessible>
+#include <QGroupBox>
+#include <QPushButton>
+#include <QSet>
+
+#include "window_fixture.h"
+
+using namespace tolvex;
+using namespace tolvex::test;
+
+namespace {
+
+QWidget* Focus() { return QApplication::focusWidget(); }
+
+QString NameOf(const QObject* object) {
+  return object ? object->objectName() : QStringLiteral("<none>");
+}
+
+// The controls Tab visits from the focus, once round.
+QSet<QWidget*> TabCycle(const WindowFixture& f) {
+  QSet<QWidget*> visited;
+  const auto limit = f.window->findChildren<QWidget*>().size();
+  QWidget* start = Focus();
+  for (qsizetype i = 0; i < limit && Focus(); ++i) {
+    visited.insert(Focus());
+    QTest::keyClick(Focus(), Qt::Key_Tab);
+    if (Focus() == start) break;
+  }
+  return visited;
+}
+
+QString AccessibleName(QWidget* widget) {
+  QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(widget);
+  return accessible ? accessible->text(QAccessible::Name) : QString();
+}
+
+}  // namespace
+
+class WindowAccessibilityTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void initTestCase() { QAccessible::setActive(true); }
+
+  // Whatever material was picked before, Tab reaches every enabled edit
+  // field and button, and the checked radio button of every group.
+  void tabReachesEveryControl_data() {
+    QTest::addColumn<QString>("picked");
+    QTest::newRow("start") << QString();
+    QTest::newRow("aluminium") << QStringLiteral("rbAl");
+    QTest::newRow("iron") << QStringLiteral("rbFe");
+  }
+  void tabReachesEveryControl() {
+    QFETCH(QString, picked);
+    WindowFixture f;
+    if (!picked.isEmpty()) {
+      f.find<QRadioButton>(picked.toLatin1().constData())->click();
+      f.find("bCalc")->setFocus(Qt::OtherFocusReason);
+    }
+    const QSet<QWidget*> reachable = TabCycle(f);
+
+    QStringList unreachable;
+    for (QWidget* control : f.window->findChildren<QWidget*>()) {
+      const bool editOrButton =
+          qobject_cast<QLineEdit*>(control) ||
+          (qobject_cast<QAbstractButton*>(control) && !qobject_cast<QRadioButton*>(control));
+      const auto* radio = qobject_cast<QRadioButton*>(control);
+      const bool wanted = control->isEnabled() && (editOrButton || (radio && radio->isChecked()));
+      if (wanted && !reachable.contains(control)) unreachable << control->objectName();
+    }
+    QVERIFY2(unreachable.isEmpty(), qPrintable(QStringLiteral("Tab never reaches: ") +
+                                               unreachable.join(QStringLiteral(", "))));
+  }
+
+  // From a group's tab stop, the arrow keys reach every enabled radio button
+  // of the group.
+  void arrowKeysReachEveryRadioButtonOfAGroup() {
+    WindowFixture f;
+    for (auto* group : f.window->findChildren<QGroupBox*>()) {
+      const QList<QRadioButton*> buttons = group->findChildren<QRadioButton*>();
+      QSet<QString> enabled;
+      QRadioButton* checked = nullptr;
+      for (QRadioButton* button : buttons) {
+        if (button->isEnabled()) enabled.insert(button->objectName());
+        if (button->isChecked()) checked = button;
+      }
+      if (enabled.isEmpty()) continue;
+      QVERIFY2(checked, qPrintable(group->objectName() + QStringLiteral(" has no checked button")));
+
+      checked->setFocus(Qt::TabFocusReason);
+      QSet<QString> reached{NameOf(Focus())};
+      // Down to the last, then Up to the first: arrows do not wrap round.
+      for (const Qt::Key key : {Qt::Key_Down, Qt::Key_Up}) {
+        for (qsizetype i = 0; i < buttons.size() && Focus(); ++i) {
+          QTest::keyClick(Focus(), key);
+          reached.insert(NameOf(Focus()));
+        }
+      }
+      QCOMPARE(reached, enabled);
+    }
+  }
+
+  // A screen reader names each field after its label's caption; the angle's
+  // label is three labels side by side, read as one.
+  void fieldIsNamedByItsLabel_data() {
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QStringList>("labels");
+    const auto row = [](const char* field, QStringList labels) {
+      QTest::newRow(field) << QString::fromLatin1(field) << labels;
+    };
+    // The inputs, the disabled ones included: their texts are read too.
+    row("ea1", {"la1"});
+    row("ea2", {"la2"});
+    row("eb1", {"lb1"});
+    row("eb2", {"lb2"});
+    row("eH", {"lH"});
+    row("eD", {"lD"});
+    row("eLambda", {"lLambda"});
+    row("eRoe", {"lRoe"});
+    row("eRo", {"lRo"});
+    row("eSource1", {"lSource1"});
+    row("ex", {"lX"});
+    row("ey", {"lY"});
+    row("ez", {"lZ"});
+    // The read-outs.
+    row("eN", {"lNT"});
+    row("eR", {"lR"});
+    row("eSource2", {"lSource2"});
+    row("ej", {"lj"});
+    row("ejcond", {"ljcond"});
+    row("eP", {"lP"});
+    row("eB0", {"lB0"});
+    row("eK0", {"lK0"});
+    row("eBx", {"lBx"});
+    row("eBy", {"lBy"});
+    row("eBz", {"lBz"});
+    row("eBmod", {"lB"});
+    row("eFi0", {"lFi01", "lFi02", "lFi03"});
+    row("em", {"lm"});
+  }
+  void fieldIsNamedByItsLabel() {
+    QFETCH(QString, field);
+    QFETCH(QStringList, labels);
+    WindowFixture f;
+    QString caption;
+    for (const QString& label : labels)
+      caption += f.find<QLabel>(label.toLatin1().constData())->text();
+    QVERIFY(!caption.trimmed().isEmpty());
+
+    QLineEdit* edit = f.edit(field.toLatin1().constData());
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(edit);
+    QVERIFY(accessible);
+    QCOMPARE(accessible->role(), QAccessible::EditableText);
+    QCOMPARE(accessible->text(QAccessible::Name), caption);
+  }
+
+  // The source command swaps the captions of the voltage and the current; the
+  // names a screen reader gives the two fields follow.
+  void sourceFieldNamesFollowTheirCaptions() {
+    WindowFixture f;
+    const QString voltage = f.find<QLabel>("lSource1")->text();
+    const QString current = f.find<QLabel>("lSource2")->text();
+    QVERIFY(voltage != current);
+
+    f.window->rbIClick();
+    QCOMPARE(AccessibleName(f.edit("eSource1")), current);
+    QCOMPARE(AccessibleName(f.edit("eSource2")), voltage);
+    f.window->rbUClick();
+    QCOMPARE(AccessibleName(f.edit("eSource1")), voltage);
+    QCOMPARE(AccessibleName(f.edit("eSource2")), current);
+  }
+
+  // Buttons and radio buttons are announced by their captions.
+  void everyButtonIsNamedByItsCaption() {
+    WindowFixture f;
+    const QList<QAbstractButton*> buttons = f.window->findChildren<QAbstractButton*>();
+    QVERIFY(!buttons.isEmpty());
+    for (QAbstractButton* button : buttons) {
+      const QString caption = button->text().remove(QLatin1Char('&'));
+      QVERIFY2(!caption.isEmpty(),
+               qPrintable(button->objectName() + QStringLiteral(" has no caption")));
+      QCOMPARE(AccessibleName(button), caption);
+    }
+  }
+};
+
+QTEST_MAIN(WindowAccessibilityTest)
+#include "window_accessibility_test.moc"
