@@ -61,14 +61,17 @@ QGroupBox::title {
 TfTolvex_V10::TfTolvex_V10(QWidget* parent) : QDialog(parent), labelClicks_(new LabelClicks(this)) {
   static const bool registered = (RegisterResources(), true);
   Q_UNUSED(registered);
+  // Before the form adds the children: changing the flags re-parents the
+  // window, and Qt then resolves the style of every child again, which with
+  // the style sheet in force costs about as much as building the form.
+  setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                 Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
   setupUi(this);
   materials_ = {{{rbCu, "1.67E-8", "8700"}, {rbAl, "2.69E-8", "2300"}, {rbFe, "9.71E-8", "8300"}}};
   setObjectName(QStringLiteral("fTolvex_V10"));
   setStyleSheet(QString::fromLatin1(kWindowStyle));
   // The phi shares the baseline of the captions beside it in its taller box.
   lFi02->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-  setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                 Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
   setFixedSize(857, 738);
   bbExit->setIcon(style()->standardIcon(QStyle::SP_DialogCloseButton));
   eFi0->setAccessibleName(lFi01->text() + lFi02->text() + lFi03->text());
