@@ -76,13 +76,20 @@ struct ShortDecimal {
 };
 
 ShortDecimal RoundedDecimal(long double magnitude, unsigned biased_exponent) {
-  // 2^e <= |v| < 2^(e+1), so this N is the decimal exponent or one less;
-  // in the latter case the 18-digit integer below comes out at 10^18 or
-  // more and the step after it corrects N.
+  // 2^e <= |v| < 2^(e+1), so this N is the decimal exponent or one less.
+  // When it is one less, the scaled value reaches 10^18 and the digits are
+  // taken again from the one scaling by the true exponent: dividing the
+  // first result by ten would round twice.
   const int e = static_cast<int>(biased_exponent) - static_cast<int>(kExponentBias);
   int n = FloorLog10OfPowerOfTwo(e) + 1;
+  long double scaled = ScaleByPowerOfTen(magnitude, 18 - n);
+  if (scaled >= static_cast<long double>(kTenTo18)) {
+    ++n;
+    scaled = ScaleByPowerOfTen(magnitude, 18 - n);
+  }
 
-  std::uint64_t x = RoundToInteger(ScaleByPowerOfTen(magnitude, 18 - n));
+  // Only rounding to an integer can still reach 10^18 (as 9999.5 does).
+  std::uint64_t x = RoundToInteger(scaled);
   if (x >= kTenTo18) {
     x = RoundToInteger(static_cast<long double>(x) / 10);
     ++n;
