@@ -10,6 +10,7 @@ packages=(
   fonts-liberation2 fontconfig
   xvfb xauth x11-utils xdotool
   clang libclang-rt-14-dev
+  time
   desktop-file-utils appstream dpkg-dev file
 )
 
