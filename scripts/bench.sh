@@ -7,6 +7,8 @@
 #   scripts/bench.sh            # everything, 30 start-up runs each
 #   RUNS=100 scripts/bench.sh   # more start-up runs
 #   BUILD_DIR=/tmp/b scripts/bench.sh
+#   BENCH_ARGS="--benchmark_repetitions=5 --benchmark_report_aggregates_only=true" \
+#     scripts/bench.sh          # options for every Google Benchmark program
 #
 # Figures depend on the machine and its load; run it on an idle machine.
 set -euo pipefail
@@ -29,7 +31,8 @@ cmake --build "$build" -j "$jobs" --target \
 run_benchmark() {
   echo
   echo "== $(basename "$1")"
-  "$build/$1"
+  # shellcheck disable=SC2086 # the options are meant to split into words
+  "$build/$1" ${BENCH_ARGS:-}
 }
 run_benchmark calc/bench/calc_bench
 run_benchmark ui/numbers/bench/number_bench
