@@ -3,35 +3,22 @@
 
 #include <benchmark/benchmark.h>
 
+#include "../tests/default_coil.h"
 #include "coil.h"
 #include "turn_field.h"
 
 namespace tolvex {
 namespace {
 
-CoilModel DefaultCoil() {
-  CoilModel m;
-  m.a1 = 0.99L;
-  m.a2 = 1.01L;
-  m.b2 = 1.01L;
-  m.H = 0.03L;
-  m.D = 0.001L;
-  m.Lambda = 0.6L;
-  m.Roe = 1.67E-8L;
-  m.Ro = 8700;
-  m.U = 1;
-  return m;
-}
-
 CoilModel ComputedCoil() {
-  CoilModel m = DefaultCoil();
+  CoilModel m = test::DefaultInputs();
   ComputeCoil(m, SourceKind::VoltageSource);
   return m;
 }
 
 void BM_ComputeCoil(benchmark::State& state) {
   SetArithmeticMode();
-  const CoilModel inputs = DefaultCoil();
+  const CoilModel inputs = test::DefaultInputs();
   for (auto _ : state) {
     CoilModel m = inputs;
     benchmark::DoNotOptimize(m);
@@ -61,7 +48,7 @@ BENCHMARK_CAPTURE(BM_FieldReadouts, off_axis, 0.2L, 0.1L, 0.3L);
 // the components once, the modulus and the angle formed from them.
 void BM_CalculateCommand(benchmark::State& state) {
   SetArithmeticMode();
-  const CoilModel inputs = DefaultCoil();
+  const CoilModel inputs = test::DefaultInputs();
   for (auto _ : state) {
     CoilModel m = inputs;
     benchmark::DoNotOptimize(m);
