@@ -9,6 +9,7 @@
 #include "error_channel.h"
 #include "error_report.h"
 #include "extended.h"
+#include "images.h"
 #include "main_window.h"
 
 namespace tolvex {
@@ -39,7 +40,7 @@ int RunProgram(int& argc, char** argv, const WindowFactory& createWindow) {
   // window title.
   QGuiApplication::setApplicationName(QStringLiteral("tolvex"));
   QGuiApplication::setDesktopFileName(QStringLiteral(TOLVEX_APP_ID));
-  QGuiApplication::setWindowIcon(QIcon(QStringLiteral(":/tolvex/tolvex.xpm")));
+  QGuiApplication::setWindowIcon(AppIcon());
 
   std::unique_ptr<QWidget> window;
   try {

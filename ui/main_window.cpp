@@ -10,6 +10,7 @@
 #include "commands.h"
 #include "contact_info.h"
 #include "error_channel.h"
+#include "images.h"
 #include "label_clicks.h"
 
 // The form's pictures live in this static library; a program linking it
@@ -73,7 +74,10 @@ TfTolvex_V10::TfTolvex_V10(QWidget* parent) : QDialog(parent), labelClicks_(new 
   // The phi shares the baseline of the captions beside it in its taller box.
   lFi02->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   setFixedSize(857, 738);
-  bbExit->setIcon(style()->standardIcon(QStyle::SP_DialogCloseButton));
+  setWindowIcon(AppIcon());
+  Image1->setPixmap(CoilPicture());
+  bbExit->setIcon(ExitGlyph());
+  bbExit->setIconSize(QSize(18, 18));
   eFi0->setAccessibleName(lFi01->text() + lFi02->text() + lFi03->text());
   showContactData();
   fitLabelsToText();
