@@ -1,5 +1,6 @@
 #include "main_window.h"
 
+#include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
@@ -10,6 +11,7 @@
 #include "commands.h"
 #include "contact_info.h"
 #include "error_channel.h"
+#include "group_box_style.h"
 #include "images.h"
 #include "label_clicks.h"
 
@@ -33,44 +35,31 @@ void OnChecked(QRadioButton* button, QObject* context, Handler handler) {
   });
 }
 
-// The window font: Liberation Sans at 11 pixels has the widths this layout
-// was drawn for; the usual fallback, DejaVu Sans, is a good deal wider and
-// clips captions. (With a style sheet in force, the sheet is what sets fonts.)
-//
-// Group boxes as the layout was drawn for: the etched frame's top edge runs
-// through the middle of the caption line, so the controls placed just below
-// the caption sit inside the frame.
-constexpr const char* kWindowStyle = R"(
-QWidget {
-  font-family: "Liberation Sans";
-  font-size: 11px;
+// Liberation Sans at 11 pixels has the widths this layout was drawn for;
+// the usual fallback, DejaVu Sans, is a good deal wider and clips captions.
+QFont WindowFont() {
+  QFont font(QStringLiteral("Liberation Sans"));
+  font.setPixelSize(11);
+  return font;
 }
-QGroupBox {
-  border: 2px groove palette(midlight);
-  margin-top: 6px;
-}
-QGroupBox::title {
-  subcontrol-origin: margin;
-  subcontrol-position: top left;
-  left: 6px;
-  padding: 0px 2px;
-}
-)";
 
 }  // namespace
 
-TfTolvex_V10::TfTolvex_V10(QWidget* parent) : QDialog(parent), labelClicks_(new LabelClicks(this)) {
+TfTolvex_V10::TfTolvex_V10(QWidget* parent)
+    : QDialog(parent), labelClicks_(new LabelClicks(this)), groupBoxStyle_(new GroupBoxStyle) {
+  groupBoxStyle_->setParent(this);
   static const bool registered = (RegisterResources(), true);
   Q_UNUSED(registered);
   // Before the form adds the children: changing the flags re-parents the
-  // window, and Qt then resolves the style of every child again, which with
-  // the style sheet in force costs about as much as building the form.
+  // window, and Qt then polishes every child again.
   setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                  Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+  // Before the controls exist, so that each is created with it.
+  setFont(WindowFont());
   setupUi(this);
   materials_ = {{{rbCu, "1.67E-8", "8700"}, {rbAl, "2.69E-8", "2300"}, {rbFe, "9.71E-8", "8300"}}};
   setObjectName(QStringLiteral("fTolvex_V10"));
-  setStyleSheet(QString::fromLatin1(kWindowStyle));
+  for (QGroupBox* group : findChildren<QGroupBox*>()) group->setStyle(groupBoxStyle_);
   // The phi shares the baseline of the captions beside it in its taller box.
   lFi02->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   setFixedSize(857, 738);
@@ -126,10 +115,16 @@ void TfTolvex_V10::connectBindings() {
 }
 
 // Labels size themselves to their captions, whatever font the desktop gives.
+// One measure of the caption's advance: QLabel's own size hint lays the text
+// out several times over, a noticeable share of the start-up for fifty
+// captions.
+void TfTolvex_V10::fitToCaption(QLabel* label) {
+  label->resize(label->fontMetrics().horizontalAdvance(label->text()), label->height());
+}
+
 void TfTolvex_V10::fitLabelsToText() {
   for (QLabel* label : findChildren<QLabel*>()) {
-    if (label == Image1 || label == lFi02) continue;
-    label->resize(label->sizeHint().width(), label->height());
+    if (label != Image1 && label != lFi02) fitToCaption(label);
   }
 }
 
@@ -169,7 +164,7 @@ void TfTolvex_V10::bClearClick() { Clear(*this); }
 
 void TfTolvex_V10::setLabelCaption(QLabel* label, const char* caption) {
   label->setText(QString::fromUtf8(caption));
-  label->resize(label->sizeHint().width(), label->height());
+  fitToCaption(label);
 }
 
 void TfTolvex_V10::rbUClick() {

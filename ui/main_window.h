@@ -11,6 +11,7 @@ class QRadioButton;
 
 namespace tolvex {
 
+class GroupBoxStyle;
 class LabelClicks;
 
 // The calculator's one window. Its layout is fixed (main_window.ui); the
@@ -62,6 +63,7 @@ class TfTolvex_V10 : public QDialog, private Ui::TfTolvex_V10, private FormView 
 
   void connectBindings();
   void fitLabelsToText();
+  static void fitToCaption(QLabel* label);
   void showContactData();
   enum { kCopper, kAluminium, kIron };
   void selectMaterial(const Material& material);
@@ -79,6 +81,7 @@ class TfTolvex_V10 : public QDialog, private Ui::TfTolvex_V10, private FormView 
   std::array<Material, 3> materials_{};
   CoilModel model_;
   LabelClicks* labelClicks_;
+  GroupBoxStyle* groupBoxStyle_;
 };
 
 }  // namespace tolvex
