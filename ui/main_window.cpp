@@ -67,7 +67,10 @@ TfTolvex_V10::TfTolvex_V10(QWidget* parent)
   Image1->setPixmap(CoilPicture());
   bbExit->setIcon(ExitGlyph());
   bbExit->setIconSize(QSize(18, 18));
+  // Screen readers name a field by its label; these two have none of their
+  // own to offer (the angle's is three labels, the status line has none).
   eFi0->setAccessibleName(lFi01->text() + lFi02->text() + lFi03->text());
+  eReady->setAccessibleName(QStringLiteral("Строка состояния"));
   showContactData();
   fitLabelsToText();
   makeOnlyCheckedRadioTabStop();

@@ -174,6 +174,12 @@ class WindowAccessibilityTest : public QObject {
     QCOMPARE(AccessibleName(f.edit("eSource2")), current);
   }
 
+  // The status line has no label of its own; it still has a name.
+  void statusLineIsNamed() {
+    WindowFixture f;
+    QCOMPARE(AccessibleName(f.edit("eReady")), QStringLiteral("Строка состояния"));
+  }
+
   // Buttons and radio buttons are announced by their captions.
   void everyButtonIsNamedByItsCaption() {
     WindowFixture f;
