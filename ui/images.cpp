@@ -3,6 +3,10 @@
 #include <QImageReader>
 #include <QPainter>
 
+// The pictures live in the window's static library; whoever links it must
+// register them before the first one is read.
+static void RegisterResources() { Q_INIT_RESOURCE(resources); }
+
 namespace tolvex {
 
 namespace {
@@ -10,6 +14,8 @@ namespace {
 // asks every image plugin installed before it tries its own readers: a good
 // part of the start-up, for images whose format we know.
 QPixmap BuiltInImage(const char* path, const char* format) {
+  static const bool registered = (RegisterResources(), true);
+  Q_UNUSED(registered);
   QImageReader reader(QString::fromLatin1(path), format);
   reader.setAutoDetectImageFormat(false);
   return QPixmap::fromImage(reader.read());

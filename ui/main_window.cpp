@@ -5,7 +5,6 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QStyle>
 #include <array>
 
 #include "commands.h"
@@ -14,10 +13,6 @@
 #include "group_box_style.h"
 #include "images.h"
 #include "label_clicks.h"
-
-// The form's pictures live in this static library; a program linking it
-// must register them before the first window needs them.
-static void RegisterResources() { Q_INIT_RESOURCE(resources); }
 
 namespace tolvex {
 
@@ -48,8 +43,6 @@ QFont WindowFont() {
 TfTolvex_V10::TfTolvex_V10(QWidget* parent)
     : QDialog(parent), labelClicks_(new LabelClicks(this)), groupBoxStyle_(new GroupBoxStyle) {
   groupBoxStyle_->setParent(this);
-  static const bool registered = (RegisterResources(), true);
-  Q_UNUSED(registered);
   // Before the form adds the children: changing the flags re-parents the
   // window, and Qt then polishes every child again.
   setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
