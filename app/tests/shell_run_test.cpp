@@ -11,6 +11,7 @@
 #include "errors.h"
 #include "extended.h"
 #include "message_box_catcher.h"
+#include "number_text.h"
 #include "shell.h"
 
 using namespace tolvex;
@@ -50,6 +51,11 @@ int RunUntilExit(int argc, char** argv) {
       Check(w->windowTitle() == QStringLiteral("Tolvexium V1.0"), "window title");
       Check(!QApplication::windowIcon().isNull(), "application icon");
       Check(X87ControlWord() == 0x137F, "arithmetic mode at start");
+      // Qt's notice of changed regional settings reloads the separator.
+      LoadDecimalMarkFrom(",");
+      QEvent localeChange(QEvent::LocaleChange);
+      QCoreApplication::sendEvent(qApp, &localeChange);
+      Check(DecimalMark() == '.', "separator reloaded on a locale change");
       QTRY_VERIFY_WITH_TIMEOUT(w->isActiveWindow(), 5000);
       Check(QApplication::focusWidget() == w->findChild<QWidget*>(QStringLiteral("bCalc")),
             "focus starts on Расчет");
