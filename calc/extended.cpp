@@ -27,6 +27,8 @@ void LoadControlWords() {
 
 void SetArithmeticMode() { LoadControlWords(); }
 
+// Kept out of line: the calling convention leaves the x87 register stack
+// empty across a call, so emptying it here can take no live value with it.
 void ResetArithmeticState() {
 #if defined(__x86_64__) || defined(__i386__)
   asm volatile("fninit");
