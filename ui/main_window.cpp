@@ -51,6 +51,10 @@ TfTolvex_V10::TfTolvex_V10(QWidget* parent)
   setFont(WindowFont());
   setupUi(this);
   materials_ = {{{rbCu, "1.67E-8", "8700"}, {rbAl, "2.69E-8", "2300"}, {rbFe, "9.71E-8", "8300"}}};
+  static_assert(kFieldCount == 28);
+  fields_ = {ea1, ea2, eb1, eb2, eH,    eD,       eLambda, eRoe,   eRo, eSource1,
+             ex,  ey,  ez,  eN,  eR,    eSource2, ej,      ejcond, eP,  eB0,
+             eK0, eBx, eBy, eBz, eBmod, eFi0,     em,      eReady};
   setObjectName(QStringLiteral("fTolvex_V10"));
   for (QGroupBox* group : findChildren<QGroupBox*>()) group->setStyle(groupBoxStyle_);
   // The phi shares the baseline of the captions beside it in its taller box.
@@ -204,11 +208,7 @@ void TfTolvex_V10::lC03Click() { eReady->setText(QString::fromUtf8(contact::kEma
 void TfTolvex_V10::lC04Click() { eReady->setText(QString::fromUtf8(contact::kWebSite)); }
 
 QLineEdit* TfTolvex_V10::edit(Field field) const {
-  static_assert(kFieldCount == 28);
-  const std::array<QLineEdit*, kFieldCount> edits = {
-      ea1, ea2,      eb1, eb2,    eH, eD,  eLambda, eRoe, eRo, eSource1, ex,    ey,   ez, eN,
-      eR,  eSource2, ej,  ejcond, eP, eB0, eK0,     eBx,  eBy, eBz,      eBmod, eFi0, em, eReady};
-  return edits[static_cast<std::size_t>(field)];
+  return fields_[static_cast<std::size_t>(field)];
 }
 
 std::string TfTolvex_V10::Text(Field field) const { return edit(field)->text().toStdString(); }

@@ -79,6 +79,8 @@ class TfTolvex_V10 : public QDialog, private Ui::TfTolvex_V10, private FormView 
   QLineEdit* edit(Field field) const;
 
   std::array<Material, 3> materials_{};
+  // The edit field of each Field, in the enumeration's order.
+  std::array<QLineEdit*, kFieldCount> fields_{};
   CoilModel model_;
   LabelClicks* labelClicks_;
   GroupBoxStyle* groupBoxStyle_;

@@ -11,6 +11,7 @@
 #include <optional>
 #include <random>
 
+#include "../../ui/tests/default_readouts.h"
 #include "coil.h"
 #include "error_channel.h"
 #include "error_report.h"
@@ -250,12 +251,8 @@ class RobustnessTest : public QObject {
     for (const Input& input : kInputs)
       edit(input.field)->setText(QString::fromLatin1(input.defaultText));
     window.findChild<QPushButton*>(QStringLiteral("bCalc"))->click();
-    const std::pair<const char*, const char*> defaults[] = {
-        {"eb1", "0.99"},         {"eN", "229.2"},       {"eR", "19.49"},  {"eSource2", "0.0513"},
-        {"ej", "0.03919"},       {"ejcond", "0.06532"}, {"eP", "0.0513"}, {"eB0", "1.33E-0005"},
-        {"eK0", "0.0002593"},    {"eBx", "0"},          {"eBy", "0"},     {"eBz", "1.33E-0005"},
-        {"eBmod", "1.33E-0005"}, {"eFi0", "0"},         {"em", "6.264"},  {"eReady", "Готов ..."}};
-    for (const auto& [name, text] : defaults) QCOMPARE(edit(name)->text(), QString::fromUtf8(text));
+    for (const auto& [name, text] : test::kDefaultReadOuts)
+      QCOMPARE(edit(name)->text(), QString::fromUtf8(text));
   }
 
  private:
