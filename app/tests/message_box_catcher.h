@@ -2,8 +2,9 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QEvent>
 #include <QMessageBox>
-#include <QTimer>
+#include <QPointer>
 
 namespace tolvex::test {
 
@@ -17,22 +18,46 @@ struct SeenBox {
   bool parentWasDisabled = false;
 };
 
-// Watches for modal message boxes and answers each of them.
+// Watches for modal message boxes and answers each of them. It reacts to the
+// box's own events, never to a clock: with a main window to watch, a box is
+// read only once it has become the active window, so whether the main window
+// still takes input is asked at a moment that does not depend on how busy the
+// machine is. The answer goes through the box's own event loop, as a click
+// would.
 class MessageBoxCatcher : public QObject {
  public:
-  explicit MessageBoxCatcher(QWidget* mainWindow = nullptr, int pollMs = 10)
-      : mainWindow_(mainWindow) {
-    timer_.setInterval(pollMs);
-    QObject::connect(&timer_, &QTimer::timeout, this, [this] { answer(); });
-    timer_.start();
+  explicit MessageBoxCatcher(QWidget* mainWindow = nullptr) : mainWindow_(mainWindow) {
+    qApp->installEventFilter(this);
+  }
+  ~MessageBoxCatcher() override {
+    if (qApp) qApp->removeEventFilter(this);  // may outlive the application
   }
 
   QList<SeenBox> seen;
 
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    auto* box = qobject_cast<QMessageBox*>(watched);
+    if (!box) return false;
+    const bool ready = event->type() == QEvent::WindowActivate ||
+                       (event->type() == QEvent::Show && (!mainWindow_ || box->isActiveWindow()));
+    if (ready && !answering_.contains(box)) {
+      answering_ << box;
+      QMetaObject::invokeMethod(
+          this,
+          [this, box, guard = QPointer<QMessageBox>(box)] {
+            // The box may be gone, and its address taken by the next one.
+            answering_.removeAll(box);
+            if (guard) answer(guard);
+          },
+          Qt::QueuedConnection);
+    }
+    return false;
+  }
+
  private:
-  void answer() {
-    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-    if (!box || !box->isVisible()) return;
+  void answer(QMessageBox* box) {
+    if (!box->isVisible()) return;
     SeenBox s;
     s.caption = box->windowTitle();
     s.text = box->text();
@@ -48,8 +73,8 @@ class MessageBoxCatcher : public QObject {
       box->reject();
   }
 
-  QTimer timer_;
   QWidget* mainWindow_;
+  QList<QMessageBox*> answering_;
 };
 
 }  // namespace tolvex::test

@@ -152,7 +152,7 @@ class RobustnessTest : public QObject {
     QVERIFY(QTest::qWaitForWindowActive(&window));
     auto* rbI = window.findChild<QRadioButton*>(QStringLiteral("rbI"));
     rbI->setEnabled(true);  // the switch works both ways, even where the window keeps it off
-    test::MessageBoxCatcher catcher(nullptr, 0);
+    test::MessageBoxCatcher catcher;
     TextSource texts(20261215);
     const auto edit = [&window](const char* name) {
       return window.findChild<QLineEdit*>(QLatin1String(name));
