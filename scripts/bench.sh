@@ -35,7 +35,7 @@ run_benchmark() {
   "$build/$1" ${BENCH_ARGS:-}
 }
 run_benchmark calc/bench/calc_bench
-run_benchmark ui/numbers/bench/number_bench
+run_benchmark number_text/bench/number_bench
 run_benchmark bench/window_bench
 
 programs=(tolvex_startup_probe minimal_qt_window)
