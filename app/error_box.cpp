@@ -1,0 +1,46 @@
+#include "error_box.h"
+
+#include <QFontMetrics>
+#include <QGridLayout>
+#include <QGuiApplication>
+#include <QMessageBox>
+#include <QScreen>
+#include <QSpacerItem>
+
+namespace tolvex {
+
+namespace {
+// What a title bar needs besides the caption: the window manager's icon and
+// buttons and its margins.
+constexpr int kTitleBarFurniture = 160;
+// Of the shown text: the start keeps the message's opening, the end its
+// closing words.
+constexpr qsizetype kKeptEnd = kErrorBoxTextLimit / 3;
+constexpr qsizetype kKeptStart = kErrorBoxTextLimit - kKeptEnd - 1;
+}  // namespace
+
+QString ErrorBoxShownText(const QString& message) {
+  if (message.size() <= kErrorBoxTextLimit) return message;
+  return message.first(kKeptStart) + QChar(0x2026) + message.last(kKeptEnd);
+}
+
+void FitErrorBox(QMessageBox& box, const QString& message) {
+  box.setTextFormat(Qt::PlainText);
+  box.setText(ErrorBoxShownText(message));
+
+  // Title bars are commonly bold; measured so, the caption fits wherever the
+  // screen is wide enough for it.
+  QFont titleFont = box.font();
+  titleFont.setBold(true);
+  int width = QFontMetrics(titleFont).horizontalAdvance(box.windowTitle()) + kTitleBarFurniture;
+  if (const QScreen* screen = QGuiApplication::primaryScreen())
+    width = std::min(width, screen->availableGeometry().width());
+  // A message box sizes itself to its layout's minimum width, so the width
+  // goes in as a row of its own that holds nothing.
+  if (auto* grid = qobject_cast<QGridLayout*>(box.layout())) {
+    grid->addItem(new QSpacerItem(width, 0, QSizePolicy::Fixed, QSizePolicy::Minimum),
+                  grid->rowCount(), 0, 1, grid->columnCount());
+  }
+}
+
+}  // namespace tolvex
