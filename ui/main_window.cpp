@@ -15,6 +15,7 @@
 #include "label_clicks.h"
 #include "own_number_texts.h"
 #include "presets.h"
+#include "window_palette.h"
 
 namespace tolvex {
 
@@ -52,9 +53,11 @@ TfTolvex_V10::TfTolvex_V10(QWidget* parent)
   // window, and Qt then polishes every child again.
   setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                  Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
-  // Before the controls exist, so that each is created with it.
+  // Before the controls exist, so that each is created with them.
   setFont(WindowFont());
+  setPalette(WindowPalette());
   setupUi(this);
+  KeepTextReadableWhileDisabled(*eb1);
   materialButtons_ = {rbCu, rbAl, rbFe};
   static_assert(kFieldCount == 28);
   fields_ = {ea1, ea2, eb1, eb2, eH,    eD,       eLambda, eRoe,   eRo, eSource1,
