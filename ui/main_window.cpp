@@ -9,12 +9,14 @@
 
 #include "commands.h"
 #include "contact_info.h"
+#include "copy_values.h"
 #include "error_channel.h"
 #include "group_box_style.h"
 #include "images.h"
 #include "label_clicks.h"
 #include "own_number_texts.h"
 #include "presets.h"
+#include "whole_text_selection.h"
 #include "window_palette.h"
 
 namespace tolvex {
@@ -82,6 +84,7 @@ TfTolvex_V10::TfTolvex_V10(QWidget* parent)
   fitLabelsToText();
   makeOnlyCheckedRadioTabStop();
   connectBindings();
+  offerCopying();
   bCalc->setFocus(Qt::OtherFocusReason);
 }
 
@@ -145,6 +148,21 @@ void TfTolvex_V10::showContactData() {
   lC04->setText(QStringLiteral("Сайт: ") + QString::fromUtf8(contact::kWebSite));
   lC05->setText(QStringLiteral("Тел./факс: ") + QString::fromUtf8(contact::kPhoneFax));
   lC06->setText(QStringLiteral("Моб. тел.: ") + QString::fromUtf8(contact::kMobile));
+}
+
+// The inputs and the results, in the order of the fields; the read-outs
+// among them are the results from N on.
+void TfTolvex_V10::offerCopying() {
+  SelectWholeTextOnDoubleClick(*this);
+  QList<QLineEdit*> values;
+  QList<QLineEdit*> readOuts;
+  for (int i = 0; i < kFieldCount; ++i) {
+    const auto field = static_cast<Field>(i);
+    if (field == Field::Ready) continue;
+    values << edit(field);
+    if (i >= static_cast<int>(Field::N)) readOuts << edit(field);
+  }
+  OfferCopyingValues(*this, values, readOuts);
 }
 
 void TfTolvex_V10::showPresets() {

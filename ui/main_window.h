@@ -61,6 +61,7 @@ class TfTolvex_V10 : public QDialog, private Ui::TfTolvex_V10, private FormView 
   static void fitToCaption(QLabel* label);
   void showContactData();
   void showPresets();
+  void offerCopying();
   void writeStartTexts();
   // Indices into presets::kMaterials.
   enum { kCopper, kAluminium, kIron };
