@@ -14,6 +14,7 @@
 #include "group_box_style.h"
 #include "images.h"
 #include "label_clicks.h"
+#include "local_notation.h"
 #include "own_number_texts.h"
 #include "presets.h"
 #include "whole_text_selection.h"
@@ -182,13 +183,15 @@ void TfTolvex_V10::showPresets() {
 
 // The form holds the start texts with "."; they are rewritten in the
 // notation the conversions expect. The material's two come from its preset.
-// Setting them runs no binding.
+// Setting them runs no binding. The hole width is shown, never read: like
+// the other read-outs it keeps its notation when the settings change.
 void TfTolvex_V10::writeStartTexts() {
-  for (QLineEdit* field : {ea1, ea2, eb1, eb2, eH, eD, eLambda, eSource1, ex, ey, ez})
+  for (QLineEdit* field : {ea1, ea2, eb2, eH, eD, eLambda, eSource1, ex, ey, ez})
     ownNumbers_->write(field, field->text().toUtf8().constData());
   for (std::size_t i = 0; i < materialButtons_.size(); ++i) {
     if (materialButtons_[i]->isChecked()) writeMaterial(i);
   }
+  eb1->setText(QString::fromStdString(InLocalNotation(eb1->text().toStdString())));
 }
 
 // Within a group of radio buttons only the checked one takes the focus by
