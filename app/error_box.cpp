@@ -17,16 +17,41 @@ constexpr int kTitleBarFurniture = 160;
 // closing words.
 constexpr qsizetype kKeptEnd = kErrorBoxTextLimit / 3;
 constexpr qsizetype kKeptStart = kErrorBoxTextLimit - kKeptEnd - 1;
+
+QString FewerLines(const QString& text) {
+  const QStringList lines = text.split(u'\n');
+  if (lines.size() <= kErrorBoxLineLimit) return text;
+  const qsizetype last = kErrorBoxLineLimit / 3;
+  const qsizetype first = kErrorBoxLineLimit - last - 1;
+  return (lines.first(first) + QStringList{QString(QChar(0x2026))} + lines.last(last)).join(u'\n');
+}
+
+QString ShortenedRuns(const QString& text, const QFontMetrics& metrics) {
+  QString shown;
+  qsizetype start = 0;
+  while (start < text.size()) {
+    qsizetype end = start;
+    const bool blank = text[start].isSpace();
+    while (end < text.size() && text[end].isSpace() == blank) ++end;
+    const QString run = text.sliced(start, end - start);
+    shown += blank ? run : metrics.elidedText(run, Qt::ElideMiddle, kErrorBoxLineWidth);
+    start = end;
+  }
+  return shown;
+}
+
 }  // namespace
 
-QString ErrorBoxShownText(const QString& message) {
-  if (message.size() <= kErrorBoxTextLimit) return message;
-  return message.first(kKeptStart) + QChar(0x2026) + message.last(kKeptEnd);
+QString ErrorBoxShownText(const QString& message, const QFontMetrics& metrics) {
+  const QString kept = message.size() <= kErrorBoxTextLimit
+                           ? message
+                           : message.first(kKeptStart) + QChar(0x2026) + message.last(kKeptEnd);
+  return ShortenedRuns(FewerLines(kept), metrics);
 }
 
 void FitErrorBox(QMessageBox& box, const QString& message) {
   box.setTextFormat(Qt::PlainText);
-  box.setText(ErrorBoxShownText(message));
+  box.setText(ErrorBoxShownText(message, box.fontMetrics()));
 
   // Title bars are commonly bold; measured so, the caption fits wherever the
   // screen is wide enough for it.

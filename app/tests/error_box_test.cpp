@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QScreen>
 #include <QTest>
 
@@ -63,35 +64,49 @@ class ErrorBoxTest : public QObject {
     QCOMPARE(catcher.seen.first().format, Qt::PlainText);
   }
 
+  // Whole up to the limits, else visibly cut, always with the message's
+  // start and its closing words.
   void shownText_data() {
-    QTest::addColumn<int>("length");
-    for (int length : {1, int(kErrorBoxTextLimit) - 1, int(kErrorBoxTextLimit),
-                       int(kErrorBoxTextLimit) + 1, 100000})
-      QTest::newRow(qPrintable(QString::number(length))) << length;
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<bool>("whole");
+    const QString words = QStringLiteral("12 ").repeated(kErrorBoxTextLimit / 3);
+    QTest::newRow("short") << ConvertError(QStringLiteral("abc")) << true;
+    QTest::newRow("markup") << ConvertError(QStringLiteral("<b>1</b>&nbsp;")) << true;
+    QTest::newRow("words up to the limit") << words.first(kErrorBoxTextLimit) << true;
+    QTest::newRow("words past the limit") << ConvertError(words) << false;
+    QTest::newRow("long word") << ConvertError(QString(200, u'7')) << false;
+    QTest::newRow("very long word") << ConvertError(QString(100000, u'7')) << false;
+    QTest::newRow("lines up to the limit")
+        << QStringLiteral("1\n").repeated(kErrorBoxLineLimit - 1) + u'x' << true;
+    QTest::newRow("lines past the limit")
+        << ConvertError(QStringLiteral("1\n").repeated(kErrorBoxLineLimit)) << false;
   }
   void shownText() {
-    QFETCH(int, length);
-    QString message;
-    for (int i = 0; i < length; ++i) message += QChar(u'0' + i % 10);
-    const QString shown = ErrorBoxShownText(message);
-    if (length <= kErrorBoxTextLimit) {
+    QFETCH(QString, message);
+    QFETCH(bool, whole);
+    QMessageBox box;
+    const QFontMetrics metrics = box.fontMetrics();
+    const QString shown = ErrorBoxShownText(message, metrics);
+    if (whole) {
       QCOMPARE(shown, message);
       return;
     }
-    QCOMPARE(shown.size(), kErrorBoxTextLimit);
-    const qsizetype cut = shown.indexOf(QChar(0x2026));
-    QVERIFY(cut > 0);
-    QVERIFY(message.startsWith(shown.first(cut)));
-    QVERIFY(message.endsWith(shown.mid(cut + 1)));
-    QVERIFY(shown.size() - cut - 1 > 0);
+    QVERIFY(shown.contains(QChar(0x2026)));
+    QVERIFY(shown.size() <= kErrorBoxTextLimit);
+    QCOMPARE(shown.first(3), message.first(3));
+    QVERIFY(shown.endsWith(message.last(20)));
+    QVERIFY(shown.count(u'\n') < kErrorBoxLineLimit);
+    for (const QString& word : shown.split(QRegularExpression(QStringLiteral("\\s+"))))
+      QVERIFY(metrics.horizontalAdvance(word) <= kErrorBoxLineWidth);
   }
 
-  // Whole or cut, the longest text stays on the screen, every line of it.
+  // Whatever the message, the box stays on the screen and every line of its
+  // text is drawn in full.
   void longTextStaysOnTheScreen_data() {
     QTest::addColumn<QString>("message");
-    QTest::newRow("longest whole") << ConvertError(QString(kErrorBoxTextLimit - 40, u'9'));
-    QTest::newRow("cut") << ConvertError(QString(20000, u'9'));
+    QTest::newRow("long word") << ConvertError(QString(3000, u'7') + u'x');
     QTest::newRow("words") << ConvertError(QStringLiteral("1 ").repeated(3000));
+    QTest::newRow("lines") << ConvertError(QStringLiteral("1\n").repeated(3000));
   }
   void longTextStaysOnTheScreen() {
     QFETCH(QString, message);
@@ -101,7 +116,12 @@ class ErrorBoxTest : public QObject {
     auto* label = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
     QVERIFY(label);
     QVERIFY(box->rect().contains(QRect(label->mapTo(box.get(), QPoint()), label->size())));
-    QVERIFY(label->heightForWidth(label->width()) <= label->height());
+    const QFontMetrics metrics(label->font());
+    for (const QString& word : label->text().split(QRegularExpression(QStringLiteral("\\s+"))))
+      QVERIFY2(metrics.horizontalAdvance(word) <= label->width(), qPrintable(word));
+    const QRect wrapped =
+        metrics.boundingRect(QRect(0, 0, label->width(), 100000), Qt::TextWordWrap, label->text());
+    QVERIFY(wrapped.height() <= label->height());
     QVERIFY(box->text().endsWith(QStringLiteral("' is not a valid floating point value.")));
   }
 
