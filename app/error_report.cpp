@@ -13,6 +13,7 @@
 #include <typeinfo>
 
 #include "application_title.h"
+#include "error_box.h"
 #include "errors.h"
 #include "extended.h"
 
@@ -47,8 +48,9 @@ void ReportError(const std::exception& error) {
 
   QPointer<QWidget> focus = QApplication::focusWidget();
   QWidget* owner = QApplication::activeWindow();
-  QMessageBox box(QMessageBox::Critical, QString::fromUtf8(kApplicationTitle),
-                  QString::fromUtf8(ErrorBoxText(error.what())), QMessageBox::Ok, owner);
+  QMessageBox box(QMessageBox::Critical, QString::fromUtf8(kApplicationTitle), QString(),
+                  QMessageBox::Ok, owner);
+  FitErrorBox(box, QString::fromUtf8(ErrorBoxText(error.what())));
   box.setWindowModality(Qt::ApplicationModal);
   box.exec();
   if (focus) {
@@ -61,8 +63,9 @@ void ReportStartupFailure(const std::exception& error) {
   const QString module = QFileInfo(QCoreApplication::applicationFilePath()).fileName();
   const std::string text = StartupFailureText(error, module.toStdString());
   std::fputs(text.c_str(), stderr);
-  QMessageBox box(QMessageBox::Critical, QStringLiteral("Application Error"),
-                  QString::fromStdString(text), QMessageBox::Ok);
+  QMessageBox box(QMessageBox::Critical, QStringLiteral("Application Error"), QString(),
+                  QMessageBox::Ok);
+  FitErrorBox(box, QString::fromStdString(text));
   box.setWindowModality(Qt::ApplicationModal);
   box.exec();
 }

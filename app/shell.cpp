@@ -11,6 +11,7 @@
 #include "extended.h"
 #include "images.h"
 #include "main_window.h"
+#include "qt_translations.h"
 
 namespace tolvex {
 
@@ -35,6 +36,7 @@ int RunProgram(int& argc, char** argv, const WindowFactory& createWindow) {
   SetArithmeticMode();
   LoadDecimalMark();
   Application app(argc, argv);
+  LoadQtTranslations(app);
   // The title reaches the desktop through the error boxes and the desktop
   // entry: as the application display name, X11 would append it to every
   // window title.

@@ -33,8 +33,9 @@ set(CPACK_DEBIAN_PACKAGE_SECTION "science")
 set(CPACK_DEBIAN_PACKAGE_PRIORITY "optional")
 # The libraries the program links, Qt above all, and their versions come from
 # the binary itself through dpkg-shlibdeps. What it cannot see: the window asks
-# for Liberation Sans by name, whose metrics its layout was drawn for.
+# for Liberation Sans by name, whose metrics its layout was drawn for, and it
+# loads Qt's own translations, which a data package holds.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation2")
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation2, qt6-translations-l10n")
 
 include(CPack)

@@ -9,10 +9,16 @@
 
 #include "commands.h"
 #include "contact_info.h"
+#include "copy_values.h"
 #include "error_channel.h"
 #include "group_box_style.h"
 #include "images.h"
 #include "label_clicks.h"
+#include "local_notation.h"
+#include "own_number_texts.h"
+#include "presets.h"
+#include "whole_text_selection.h"
+#include "window_palette.h"
 
 namespace tolvex {
 
@@ -41,16 +47,21 @@ QFont WindowFont() {
 }  // namespace
 
 TfTolvex_V10::TfTolvex_V10(QWidget* parent)
-    : QDialog(parent), labelClicks_(new LabelClicks(this)), groupBoxStyle_(new GroupBoxStyle) {
+    : QDialog(parent),
+      labelClicks_(new LabelClicks(this)),
+      ownNumbers_(new OwnNumberTexts(this)),
+      groupBoxStyle_(new GroupBoxStyle) {
   groupBoxStyle_->setParent(this);
   // Before the form adds the children: changing the flags re-parents the
   // window, and Qt then polishes every child again.
   setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                  Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
-  // Before the controls exist, so that each is created with it.
+  // Before the controls exist, so that each is created with them.
   setFont(WindowFont());
+  setPalette(WindowPalette());
   setupUi(this);
-  materials_ = {{{rbCu, "1.67E-8", "8700"}, {rbAl, "2.69E-8", "2300"}, {rbFe, "9.71E-8", "8300"}}};
+  KeepTextReadableWhileDisabled(*eb1);
+  materialButtons_ = {rbCu, rbAl, rbFe};
   static_assert(kFieldCount == 28);
   fields_ = {ea1, ea2, eb1, eb2, eH,    eD,       eLambda, eRoe,   eRo, eSource1,
              ex,  ey,  ez,  eN,  eR,    eSource2, ej,      ejcond, eP,  eB0,
@@ -69,9 +80,12 @@ TfTolvex_V10::TfTolvex_V10(QWidget* parent)
   eFi0->setAccessibleName(lFi01->text() + lFi02->text() + lFi03->text());
   eReady->setAccessibleName(QStringLiteral("Строка состояния"));
   showContactData();
+  showPresets();
+  writeStartTexts();
   fitLabelsToText();
   makeOnlyCheckedRadioTabStop();
   connectBindings();
+  offerCopying();
   bCalc->setFocus(Qt::OtherFocusReason);
 }
 
@@ -137,6 +151,49 @@ void TfTolvex_V10::showContactData() {
   lC06->setText(QStringLiteral("Моб. тел.: ") + QString::fromUtf8(contact::kMobile));
 }
 
+// The inputs and the results, in the order of the fields; the read-outs
+// among them are the results from N on.
+void TfTolvex_V10::offerCopying() {
+  SelectWholeTextOnDoubleClick(*this);
+  QList<QLineEdit*> values;
+  QList<QLineEdit*> readOuts;
+  for (int i = 0; i < kFieldCount; ++i) {
+    const auto field = static_cast<Field>(i);
+    if (field == Field::Ready) continue;
+    values << edit(field);
+    if (i >= static_cast<int>(Field::N)) readOuts << edit(field);
+  }
+  OfferCopyingValues(*this, values, readOuts);
+}
+
+void TfTolvex_V10::showPresets() {
+  const std::array<QLabel*, 3> resistivityLabels = {lRoeCu, lRoeAl, lRoeFe};
+  const std::array<QLabel*, 3> densityLabels = {lRoCu, lRoAl, lRoFe};
+  for (std::size_t i = 0; i < presets::kMaterials.size(); ++i) {
+    const presets::Material& material = presets::kMaterials[i];
+    const QString name = QString::fromUtf8(material.name);
+    materialButtons_[i]->setText(name);
+    resistivityLabels[i]->setText(name + u' ' + QString::fromUtf8(material.resistivity));
+    densityLabels[i]->setText(name + u' ' + QString::fromUtf8(material.density));
+  }
+  const std::array<QLabel*, 3> packingLabels = {lLambda01, lLambda02, lLambda03};
+  for (std::size_t i = 0; i < presets::kPackingFactors.size(); ++i)
+    packingLabels[i]->setText(QString::fromUtf8(presets::kPackingFactors[i].caption));
+}
+
+// The form holds the start texts with "."; they are rewritten in the
+// notation the conversions expect. The material's two come from its preset.
+// Setting them runs no binding. The hole width is shown, never read: like
+// the other read-outs it keeps its notation when the settings change.
+void TfTolvex_V10::writeStartTexts() {
+  for (QLineEdit* field : {ea1, ea2, eb2, eH, eD, eLambda, eSource1, ex, ey, ez})
+    ownNumbers_->write(field, field->text().toUtf8().constData());
+  for (std::size_t i = 0; i < materialButtons_.size(); ++i) {
+    if (materialButtons_[i]->isChecked()) writeMaterial(i);
+  }
+  eb1->setText(QString::fromStdString(InLocalNotation(eb1->text().toStdString())));
+}
+
 // Within a group of radio buttons only the checked one takes the focus by
 // Tab; the arrow keys move between them.
 void TfTolvex_V10::makeOnlyCheckedRadioTabStop() {
@@ -177,31 +234,35 @@ void TfTolvex_V10::rbIClick() {
   setLabelCaption(lSource2, kVoltageCaption);
 }
 
-void TfTolvex_V10::writeMaterial(const Material& material) {
-  eRoe->setText(QString::fromUtf8(material.resistivity));
-  eRo->setText(QString::fromUtf8(material.density));
+void TfTolvex_V10::writeMaterial(std::size_t material) {
+  ownNumbers_->write(eRoe, presets::kMaterials[material].resistivity);
+  ownNumbers_->write(eRo, presets::kMaterials[material].density);
 }
 
 // Checking an unchecked button runs its own handler; the texts are written
 // again in any case, so a label always restores both texts of its material.
-void TfTolvex_V10::selectMaterial(const Material& material) {
-  material.button->setChecked(true);
+void TfTolvex_V10::selectMaterial(std::size_t material) {
+  materialButtons_[material]->setChecked(true);
   writeMaterial(material);
 }
 
-void TfTolvex_V10::rbCuClick() { writeMaterial(materials_[kCopper]); }
-void TfTolvex_V10::rbAlClick() { writeMaterial(materials_[kAluminium]); }
-void TfTolvex_V10::rbFeClick() { writeMaterial(materials_[kIron]); }
-void TfTolvex_V10::lRoeCuClick() { selectMaterial(materials_[kCopper]); }
-void TfTolvex_V10::lRoeAlClick() { selectMaterial(materials_[kAluminium]); }
-void TfTolvex_V10::lRoeFeClick() { selectMaterial(materials_[kIron]); }
-void TfTolvex_V10::lRoCuClick() { selectMaterial(materials_[kCopper]); }
-void TfTolvex_V10::lRoAlClick() { selectMaterial(materials_[kAluminium]); }
-void TfTolvex_V10::lRoFeClick() { selectMaterial(materials_[kIron]); }
+void TfTolvex_V10::writePackingFactor(std::size_t preset) {
+  ownNumbers_->write(eLambda, presets::kPackingFactors[preset].value);
+}
 
-void TfTolvex_V10::lLambda01Click() { eLambda->setText(QStringLiteral("0.55")); }
-void TfTolvex_V10::lLambda02Click() { eLambda->setText(QStringLiteral("0.65")); }
-void TfTolvex_V10::lLambda03Click() { eLambda->setText(QStringLiteral("0.75")); }
+void TfTolvex_V10::rbCuClick() { writeMaterial(kCopper); }
+void TfTolvex_V10::rbAlClick() { writeMaterial(kAluminium); }
+void TfTolvex_V10::rbFeClick() { writeMaterial(kIron); }
+void TfTolvex_V10::lRoeCuClick() { selectMaterial(kCopper); }
+void TfTolvex_V10::lRoeAlClick() { selectMaterial(kAluminium); }
+void TfTolvex_V10::lRoeFeClick() { selectMaterial(kIron); }
+void TfTolvex_V10::lRoCuClick() { selectMaterial(kCopper); }
+void TfTolvex_V10::lRoAlClick() { selectMaterial(kAluminium); }
+void TfTolvex_V10::lRoFeClick() { selectMaterial(kIron); }
+
+void TfTolvex_V10::lLambda01Click() { writePackingFactor(0); }
+void TfTolvex_V10::lLambda02Click() { writePackingFactor(1); }
+void TfTolvex_V10::lLambda03Click() { writePackingFactor(2); }
 
 void TfTolvex_V10::lC01Click() { eReady->setText(QStringLiteral("С уважением")); }
 void TfTolvex_V10::lC03Click() { eReady->setText(QString::fromUtf8(contact::kEmail)); }

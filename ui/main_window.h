@@ -13,6 +13,7 @@ namespace tolvex {
 
 class GroupBoxStyle;
 class LabelClicks;
+class OwnNumberTexts;
 
 // The calculator's one window. Its layout is fixed (main_window.ui); the
 // controls are members under their own names, and every click binding is a
@@ -55,19 +56,18 @@ class TfTolvex_V10 : public QDialog, private Ui::TfTolvex_V10, private FormView 
   void keyPressEvent(QKeyEvent* event) override;
 
  private:
-  struct Material {
-    QRadioButton* button;
-    const char* resistivity;
-    const char* density;
-  };
-
   void connectBindings();
   void fitLabelsToText();
   static void fitToCaption(QLabel* label);
   void showContactData();
+  void showPresets();
+  void offerCopying();
+  void writeStartTexts();
+  // Indices into presets::kMaterials.
   enum { kCopper, kAluminium, kIron };
-  void selectMaterial(const Material& material);
-  void writeMaterial(const Material& material);
+  void selectMaterial(std::size_t material);
+  void writeMaterial(std::size_t material);
+  void writePackingFactor(std::size_t preset);
   void setLabelCaption(QLabel* label, const char* caption);
   void makeOnlyCheckedRadioTabStop();
 
@@ -78,11 +78,13 @@ class TfTolvex_V10 : public QDialog, private Ui::TfTolvex_V10, private FormView 
 
   QLineEdit* edit(Field field) const;
 
-  std::array<Material, 3> materials_{};
+  // The radio button of each material, in the presets' order.
+  std::array<QRadioButton*, 3> materialButtons_{};
   // The edit field of each Field, in the enumeration's order.
   std::array<QLineEdit*, kFieldCount> fields_{};
   CoilModel model_;
   LabelClicks* labelClicks_;
+  OwnNumberTexts* ownNumbers_;
   GroupBoxStyle* groupBoxStyle_;
 };
 

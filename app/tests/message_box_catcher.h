@@ -13,6 +13,7 @@ namespace tolvex::test {
 struct SeenBox {
   QString caption;
   QString text;
+  Qt::TextFormat format = Qt::AutoText;
   QMessageBox::Icon icon = QMessageBox::NoIcon;
   QList<QMessageBox::StandardButton> buttons;
   bool parentWasDisabled = false;
@@ -61,6 +62,7 @@ class MessageBoxCatcher : public QObject {
     SeenBox s;
     s.caption = box->windowTitle();
     s.text = box->text();
+    s.format = box->textFormat();
     s.icon = box->icon();
     for (QAbstractButton* button : box->buttons()) s.buttons << box->standardButton(button);
     // While a box is open the window takes no input.

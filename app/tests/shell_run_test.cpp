@@ -53,10 +53,15 @@ int RunUntilExit(int argc, char** argv) {
       Check(!QApplication::windowIcon().isNull(), "application icon");
       Check(X87ControlWord() == 0x137F, "arithmetic mode at start");
       // Qt's notice of changed regional settings reloads the separator.
-      LoadDecimalMarkFrom(",");
+      const char regional = DecimalMark();
+      LoadDecimalMarkFrom(regional == ',' ? "." : ",");
       QEvent localeChange(QEvent::LocaleChange);
       QCoreApplication::sendEvent(qApp, &localeChange);
-      Check(DecimalMark() == '.', "separator reloaded on a locale change");
+      Check(DecimalMark() == regional, "separator reloaded on a locale change");
+      // Qt's own texts speak the desktop's language where Qt has it.
+      Check(QLocale().language() != QLocale::Russian ||
+                QCoreApplication::translate("QLineEdit", "&Undo") != QLatin1String("&Undo"),
+            "Qt's texts translated");
       QTRY_VERIFY_WITH_TIMEOUT(w->isActiveWindow(), 5000);
       Check(QApplication::focusWidget() == w->findChild<QWidget*>(QStringLiteral("bCalc")),
             "focus starts on Расчет");

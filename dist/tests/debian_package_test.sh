@@ -40,13 +40,14 @@ esac
   fail "architecture $(field Architecture)"
 
 # The Qt libraries come in with their minimum versions only if dpkg-shlibdeps
-# read the program; the font is named by hand.
+# read the program; the font and the translations are named by hand.
 depends=$(field Depends)
 echo "Depends: $depends"
 for needed in 'libqt6widgets6 (>= ' 'libqt6gui6 (>= ' 'libqt6core6' 'libc6 (>= ' 'libstdc++6 (>= '; do
   [[ ", $depends" == *", $needed"* ]] || fail "Depends lacks '$needed'"
 done
 [[ ", $depends," == *", fonts-liberation2,"* ]] || fail "Depends lacks fonts-liberation2"
+[[ ", $depends," == *", qt6-translations-l10n,"* ]] || fail "Depends lacks qt6-translations-l10n"
 
 # Its files: the installed tree under /usr, owned by root, the program
 # executable and stripped.

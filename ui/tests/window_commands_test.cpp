@@ -57,6 +57,13 @@ bool Shows(const CommandFixture& f, const Expected* begin, const Expected* end) 
   return all;
 }
 
+// As the shell does it: the separator is reloaded, then Qt tells the windows.
+void ChangeDecimalMark(const char* mark) {
+  LoadDecimalMarkFrom(mark);
+  QEvent change(QEvent::LocaleChange);
+  QCoreApplication::sendEvent(qApp, &change);
+}
+
 bool ShowsDefaults(const CommandFixture& f) {
   return Shows(f, std::begin(kDefaultReadOuts), std::end(kDefaultReadOuts));
 }
@@ -314,25 +321,53 @@ class WindowCommandsTest : public QObject {
     QCOMPARE(f.find<QLabel>("lC04")->text(), QStringLiteral("Сайт: ") + f.text("eReady"));
   }
 
+  // A window made under "," writes its own numbers with ","; a text typed
+  // with "." is still no number there.
   void commaAsDecimalMark() {
-    CommandFixture f;
     LoadDecimalMarkFrom(",");
+    auto window = std::make_unique<TfTolvex_V10>();
+    const auto shown = [&window](const char* name) {
+      return window->findChild<QLineEdit*>(QLatin1String(name))->text();
+    };
+    QCOMPARE(shown("ea1"), QStringLiteral("0,99"));
+    QCOMPARE(shown("eb1"), QStringLiteral("0,99"));
+    QCOMPARE(shown("eRoe"), QStringLiteral("1,67E-8"));
+    window.reset();
+
+    CommandFixture f;  // made under "."
+    ChangeDecimalMark(",");
     f.calculate();
-    QCOMPARE(f.errors, QStringList{QStringLiteral("'0.99' is not a valid floating point value")});
-    QCOMPARE(f.text("eReady"), QStringLiteral("Готов ..."));
-    f.set("ea1", "0,99");
-    f.set("ea2", "1,01");
-    f.set("eb2", "1,01");
-    f.set("eH", "0,03");
-    f.set("eD", "0,001");
-    f.set("eLambda", "0,6");
-    f.set("eRoe", "1,67E-8");
-    f.calculate();
-    QCOMPARE(f.errors.size(), 1);
+    QVERIFY(f.errors.isEmpty());
     QCOMPARE(f.text("eN"), QStringLiteral("229,2"));
     QCOMPARE(f.text("eSource2"), QStringLiteral("0,0513"));
     QCOMPARE(f.text("eB0"), QStringLiteral("1,33E-0005"));
-    LoadDecimalMarkFrom(".");
+    f.set("ea1", "0.99");
+    f.calculate();
+    QCOMPARE(f.errors, QStringList{QStringLiteral("'0.99' is not a valid floating point value")});
+    ChangeDecimalMark(".");
+  }
+
+  // On a change of the regional settings the texts the program wrote follow
+  // the new separator; what the user typed and the read-outs stay.
+  void ownTextsFollowASeparatorChange() {
+    CommandFixture f;
+    f.set("eH", "0.04");
+    f.click("lRoAl");
+    f.calculate();
+    const auto before = f.texts();
+    ChangeDecimalMark(",");
+    auto expected = before;
+    for (const char* name : {"ea1", "ea2", "eb2", "eD", "eLambda", "eRoe"})
+      expected[QLatin1String(name)].replace(u'.', u',');
+    QCOMPARE(f.texts(), expected);
+    QCOMPARE(f.text("eRoe"), QStringLiteral("2,69E-8"));
+    f.click("lLambda03");
+    QCOMPARE(f.text("eLambda"), QStringLiteral("0,75"));
+
+    ChangeDecimalMark(".");
+    expected = before;
+    expected[QStringLiteral("eLambda")] = QStringLiteral("0.75");
+    QCOMPARE(f.texts(), expected);
   }
 };
 

@@ -1,0 +1,15 @@
+#include "local_notation.h"
+
+#include <algorithm>
+
+#include "number_text.h"
+
+namespace tolvex {
+
+std::string InLocalNotation(std::string_view text) {
+  std::string local(text);
+  std::replace(local.begin(), local.end(), '.', DecimalMark());
+  return local;
+}
+
+}  // namespace tolvex

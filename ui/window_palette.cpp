@@ -1,0 +1,43 @@
+#include "window_palette.h"
+
+#include <QWidget>
+
+namespace tolvex {
+
+namespace {
+// A classic light desktop: grey button faces, white fields, black text.
+constexpr QRgb kFace = 0xEFEFEF;
+constexpr QRgb kGreyedText = 0xBEBEBE;
+// 5.2:1 on the face colour a disabled field is filled with.
+constexpr QRgb kReadableGreyedText = 0x646464;
+}  // namespace
+
+QPalette WindowPalette() {
+  const QColor face(kFace);
+  QPalette palette(/*windowText=*/Qt::black, /*button=*/face, /*light=*/Qt::white,
+                   /*dark=*/QColor(0x9F9F9F), /*mid=*/QColor(0xB8B8B8), /*text=*/Qt::black,
+                   /*bright_text=*/Qt::white, /*base=*/Qt::white, /*window=*/face);
+  palette.setColor(QPalette::Midlight, QColor(0xCACACA));
+  palette.setColor(QPalette::Shadow, QColor(0x767676));
+  palette.setColor(QPalette::Highlight, QColor(0x308CC6));
+  palette.setColor(QPalette::HighlightedText, Qt::white);
+  palette.setColor(QPalette::AlternateBase, QColor(0xF7F7F7));
+  palette.setColor(QPalette::ToolTipBase, QColor(0xFFFFDC));
+  palette.setColor(QPalette::ToolTipText, Qt::black);
+  palette.setColor(QPalette::PlaceholderText, QColor(0, 0, 0, 128));
+  palette.setColor(QPalette::Link, Qt::blue);
+  palette.setColor(QPalette::LinkVisited, Qt::magenta);
+  for (QPalette::ColorRole role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
+    palette.setColor(QPalette::Disabled, role, QColor(kGreyedText));
+  palette.setColor(QPalette::Disabled, QPalette::Base, face);
+  palette.setColor(QPalette::Disabled, QPalette::Highlight, QColor(0x919191));
+  return palette;
+}
+
+void KeepTextReadableWhileDisabled(QWidget& field) {
+  QPalette palette = field.palette();
+  palette.setColor(QPalette::Disabled, QPalette::Text, QColor(kReadableGreyedText));
+  field.setPalette(palette);
+}
+
+}  // namespace tolvex
