@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "arithmetic_mode.h"
 #include "extended.h"
 
 namespace tolvex {

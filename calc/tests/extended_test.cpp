@@ -9,6 +9,7 @@
 #include <numbers>
 #include <string>
 
+#include "arithmetic_mode.h"
 #include "figures.h"
 
 namespace tolvex {

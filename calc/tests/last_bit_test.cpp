@@ -14,6 +14,7 @@
 #include <optional>
 #include <string>
 
+#include "arithmetic_mode.h"
 #include "coil.h"
 #include "figures.h"
 #include "turn_field.h"
