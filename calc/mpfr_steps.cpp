@@ -98,19 +98,25 @@ long double Get(mpfr_srcptr x) {
   return FromFields(f);
 }
 
-// A NaN operand comes back as the x87 unit passes it on: made quiet, and of
-// two NaNs the one with the larger significand. MPFR's NaN carries no bits.
+// A NaN operand comes back as the x87 unit passes it on: made quiet; of a
+// quiet and a signalling NaN the quiet one; of two alike the one with the
+// larger significand, and of equal ones the positive. MPFR's NaN carries no
+// bits, so the rule is the unit's own.
+constexpr std::uint64_t kQuietBit = kExtendedIntegerBit >> 1;
+
 long double Quiet(ExtendedFields f) {
-  f.significand |= kExtendedIntegerBit >> 1;
+  f.significand |= kQuietBit;
   return FromFields(f);
 }
 
 long double PassedOnNaN(const ExtendedFields& a, const ExtendedFields& b) {
   if (!IsNaN(b)) return Quiet(a);
   if (!IsNaN(a)) return Quiet(b);
-  return (b.significand | kExtendedIntegerBit >> 1) > (a.significand | kExtendedIntegerBit >> 1)
-             ? Quiet(b)
-             : Quiet(a);
+  const bool quietA = (a.significand & kQuietBit) != 0;
+  const bool quietB = (b.significand & kQuietBit) != 0;
+  if (quietA != quietB) return quietA ? Quiet(a) : Quiet(b);
+  if (a.significand != b.significand) return Quiet(a.significand > b.significand ? a : b);
+  return Quiet(a.negative ? b : a);
 }
 
 // The second rounding of a subnormal result uses the direction of the first
