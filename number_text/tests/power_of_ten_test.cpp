@@ -1,3 +1,5 @@
+#include "power_of_ten.h"
+
 #include <climits>
 #include <cmath>
 #include <cstdlib>
@@ -6,7 +8,6 @@
 #include <string>
 
 #include "nearest_extended.h"
-#include "number_text.h"
 #include "test_support.h"
 
 namespace tolvex {
