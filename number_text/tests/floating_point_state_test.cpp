@@ -10,6 +10,10 @@
 #include "number_text.h"
 #include "test_support.h"
 
+// The x87 unit's control word and the SSE control register are x86 state:
+// elsewhere there is no such foreign mode to survive.
+#if defined(__x86_64__) || defined(__i386__)
+
 namespace tolvex {
 namespace {
 
@@ -151,3 +155,5 @@ TEST(FloatingPointStateTest, FormattingFaultsInNoMode) {
 
 }  // namespace
 }  // namespace tolvex
+
+#endif
