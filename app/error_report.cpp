@@ -13,9 +13,9 @@
 #include <typeinfo>
 
 #include "application_title.h"
+#include "arithmetic_mode.h"
 #include "error_box.h"
 #include "errors.h"
-#include "extended.h"
 
 namespace tolvex {
 

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "number_text.h"
+#include "decimal_mark.h"
 
 namespace tolvex {
 

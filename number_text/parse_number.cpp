@@ -1,3 +1,5 @@
+#include "parse_number.h"
+
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
@@ -5,8 +7,10 @@
 #include <string>
 
 #include "conversion_mode.h"
+#include "decimal_mark.h"
 #include "errors.h"
-#include "number_text.h"
+#include "extended.h"
+#include "power_of_ten.h"
 
 namespace tolvex {
 
@@ -55,8 +59,8 @@ std::size_t SkipSpaces(std::string_view s, std::size_t i) {
 // stays so and the caller rejects the text.
 std::size_t AccumulateDigits(std::string_view s, std::size_t i, long double& d) {
   while (i < s.size() && IsDigit(s[i])) {
-    d = d * 10;
-    d = d + DigitValue(s[i]);
+    d = ExtSteps::Mul(d, 10);
+    d = ExtSteps::Add(d, DigitValue(s[i]));
     ++i;
   }
   return i;

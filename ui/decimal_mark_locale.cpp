@@ -2,7 +2,7 @@
 
 #include <QLocale>
 
-#include "number_text.h"
+#include "decimal_mark.h"
 
 namespace tolvex {
 

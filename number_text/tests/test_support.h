@@ -3,16 +3,17 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
-#include <cstring>
 #include <string>
 #include <string_view>
 
+#include "extended_format.h"
 #include "number_text.h"
 
 namespace tolvex::testing {
 
-// The 80 meaningful bits of an extended value; the padding bytes of a long
-// double hold garbage and must not take part in comparisons.
+// The 80 meaningful bits of an extended value, whatever the layout of long
+// double; the padding bytes of the x87 layout hold garbage and must not
+// take part in comparisons.
 struct ExtendedBits {
   std::uint64_t significand;
   std::uint16_t sign_and_exponent;
@@ -20,21 +21,13 @@ struct ExtendedBits {
 };
 
 inline ExtendedBits BitsOf(long double v) {
-  unsigned char bytes[sizeof(long double)];
-  std::memcpy(bytes, &v, sizeof bytes);
-  ExtendedBits b{};
-  std::memcpy(&b.significand, bytes, 8);
-  std::memcpy(&b.sign_and_exponent, bytes + 8, 2);
-  return b;
+  const ExtendedFields f = FieldsOf(v);
+  return {f.significand,
+          static_cast<std::uint16_t>(f.biased_exponent | (f.negative ? 0x8000u : 0u))};
 }
 
 inline long double FromBits(std::uint16_t sign_and_exponent, std::uint64_t significand) {
-  long double v = 0;
-  unsigned char bytes[sizeof(long double)] = {};
-  std::memcpy(bytes, &significand, 8);
-  std::memcpy(bytes + 8, &sign_and_exponent, 2);
-  std::memcpy(&v, bytes, sizeof bytes);
-  return v;
+  return FromFields({(sign_and_exponent & 0x8000u) != 0, sign_and_exponent & 0x7FFFu, significand});
 }
 
 inline std::string ConvertErrorText(std::string_view trimmed) {
