@@ -1,7 +1,6 @@
 #include "shell.h"
 
 #include <QIcon>
-#include <QScreen>
 
 #include "application.h"
 #include "application_title.h"
@@ -11,6 +10,7 @@
 #include "extended.h"
 #include "images.h"
 #include "main_window.h"
+#include "placement.h"
 
 namespace tolvex {
 
@@ -21,15 +21,6 @@ QPoint CentredPosition(QSize outer, QSize desktop, QPoint primaryTopLeft) {
 }
 
 std::unique_ptr<QWidget> CreateMainWindow() { return std::make_unique<TfTolvex_V10>(); }
-
-namespace {
-void PlaceCentred(QWidget& window) {
-  const QScreen* primary = QGuiApplication::primaryScreen();
-  if (!primary) return;
-  window.move(CentredPosition(window.frameGeometry().size(), primary->virtualSize(),
-                              primary->geometry().topLeft()));
-}
-}  // namespace
 
 int RunProgram(int& argc, char** argv, const WindowFactory& createWindow) {
   SetArithmeticMode();
