@@ -13,6 +13,7 @@
 #include "group_box_style.h"
 #include "images.h"
 #include "label_clicks.h"
+#include "screen_reader.h"
 
 namespace tolvex {
 
@@ -68,6 +69,7 @@ TfTolvex_V10::TfTolvex_V10(QWidget* parent)
   // own to offer (the angle's is three labels, the status line has none).
   eFi0->setAccessibleName(lFi01->text() + lFi02->text() + lFi03->text());
   eReady->setAccessibleName(QStringLiteral("Строка состояния"));
+  PrepareForScreenReaders(*this, *Image1, *eReady);
   showContactData();
   fitLabelsToText();
   makeOnlyCheckedRadioTabStop();
