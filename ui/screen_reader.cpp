@@ -66,8 +66,9 @@ void PrepareForScreenReaders(QWidget& window, QLabel& picture, QLineEdit& status
                      "и высота H; оси X, Y, Z из центра катушки; вектор индукции B в точке "
                      "(x,y,z) и его угол φ с осью Z"));
 
-  static const bool factoryInstalled = (QAccessible::installFactory(&AnnouncerAccessible), true);
-  Q_UNUSED(factoryInstalled);
+  // Qt forgets its factories with the application object, which may be made
+  // again (for the scale): installed with every window, once each time.
+  QAccessible::installFactory(&AnnouncerAccessible);
   new StatusAnnouncer(window, statusLine);
 }
 

@@ -7,6 +7,7 @@
 
 #include "fit_to_screen.h"
 
+#include <QAccessible>
 #include <QTimer>
 #include <cmath>
 #include <cstdio>
@@ -52,6 +53,14 @@ void CheckShownWindow(const QWidget& window, double desktopScale, QSize screenPi
   const double scale = window.devicePixelRatioF();
   const QSize pixels = window.size() * scale;
   Check(window.size() == QSize(857, 738), "the layout's own size in layout pixels");
+  // Made again with the application, the window is the same for a screen
+  // reader too: its status notification among its children.
+  QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(window.window());
+  bool notifies = false;
+  for (int i = 0; accessible && i < accessible->childCount(); ++i)
+    notifies = notifies ||
+               (accessible->child(i) && accessible->child(i)->role() == QAccessible::Notification);
+  Check(notifies, "the status notification for screen readers");
   Check(scale >= 1.0, "never below the layout's size");
   Check(scale <= desktopScale, "never above the desktop's scale");
   const bool fitsAsAsked = std::ceil(738 * desktopScale) < screenPixels.height() &&
