@@ -24,8 +24,7 @@ for tool in xdotool xprop xwininfo; do
 done
 [ -x "$program" ] || fail "no program at $program"
 
-start_xvfb 1920x1080
-start_openbox
+start_desktop 1920x1080
 echo "X server on $DISPLAY, openbox running"
 
 # The available area, as the window manager publishes it: x y width height.

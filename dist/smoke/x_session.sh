@@ -47,23 +47,52 @@ start_xvfb() {
   [ -s "$work/display" ] || skip "Xvfb reported no display: $(tail -n 5 "$work/xvfb.log")"
   export DISPLAY=":$(head -n 1 "$work/display")"
   unset WAYLAND_DISPLAY
+  # Ready once it answers a client.
+  for _ in $(seq "$patience"); do
+    xprop -root _NET_WORKAREA >/dev/null 2>&1 && break
+    kill -0 "$pid" 2>/dev/null || skip "Xvfb ended: $(tail -n 5 "$work/xvfb.log")"
+    sleep 0.1
+  done
   mkdir -m 700 "$work/runtime"
   export XDG_RUNTIME_DIR=$work/runtime
 }
 
 # start_openbox: a real window manager, which frames every window with a
-# title bar; ready once it has announced itself on the root window.
+# title bar; ready once it has published the work area on the root window.
+# Returns 1 if it could not connect to the server.
 start_openbox() {
   command -v openbox >/dev/null || fail "openbox is not installed (scripts/setup.sh installs it)"
   XDG_CONFIG_HOME=$work/config openbox --sm-disable >"$work/openbox.log" 2>&1 &
   local pid=$!
   background_pids+=("$pid")
   for _ in $(seq "$patience"); do
-    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && return 0
-    kill -0 "$pid" 2>/dev/null || fail "openbox ended: $(tail -n 5 "$work/openbox.log")"
+    xprop -root _NET_WORKAREA 2>/dev/null | grep -q '^_NET_WORKAREA(CARDINAL) = ' && return 0
+    if ! kill -0 "$pid" 2>/dev/null; then
+      grep -q 'Failed to open the display' "$work/openbox.log" && return 1
+      fail "openbox ended: $(tail -n 5 "$work/openbox.log")"
+    fi
     sleep 0.1
   done
   fail "openbox did not come up"
+}
+
+# start_desktop <width>x<height>: Xvfb with openbox. Now and then openbox
+# finds a just-started server gone from under its display's name (seen
+# while other X servers start and stop beside it); a new server helps.
+start_desktop() {
+  local attempt
+  for attempt in 1 2 3; do
+    start_xvfb "$1"
+    start_openbox && return 0
+    echo "openbox could not open $DISPLAY (attempt $attempt): starting a new X server"
+    local pid
+    for pid in "${background_pids[@]}"; do kill "$pid" 2>/dev/null || true; done
+    wait 2>/dev/null || true
+    background_pids=()
+    rm -f "$work/display"
+    rm -rf "$work/runtime"
+  done
+  fail "openbox could not open the display: $(tail -n 5 "$work/openbox.log")"
 }
 
 # wait_for_window <title>: prints the id of the one visible window of that
