@@ -8,6 +8,7 @@
 set -euo pipefail
 program=$1
 here=$(dirname "$0")
+# shellcheck source=x_session.sh
 source "$here/x_session.sh"
 
 [ -x "$program" ] || fail "no program at $program"

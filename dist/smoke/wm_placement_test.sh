@@ -12,6 +12,7 @@
 # Exit status 77 (skipped) where no X server can be started here.
 set -euo pipefail
 program=$1
+# shellcheck source=x_session.sh
 source "$(dirname "$0")/x_session.sh"
 
 title='Tolvexium V1.0'
@@ -42,7 +43,8 @@ frame_of() {
       echo "$window"
       return
     fi
-    window=$(sed 's/^ *Parent window id: *\(0x[0-9a-f]*\).*/\1/' <<<"$line")
+    window=${line#*Parent window id: }
+    window=${window%% *}
   done
   fail "no frame found around the window"
 }
@@ -79,8 +81,9 @@ check_case() {
     import -window root "$TOLVEX_SCREENSHOT_DIR/placement-$name.png"
   fi
   [ "$fh" -gt "$ch" ] || fail "$name: the window has no frame: is openbox managing it?"
-  within "$dx" && within "$dy" ||
+  if ! within "$dx" || ! within "$dy"; then
     fail "$name: the frame is $dx,$dy pixels off the centre of the available area"
+  fi
   ((fx >= area_x && fy >= area_y && fx + fw <= area_x + area_width &&
     fy + fh <= area_y + area_height)) || fail "$name: the frame reaches out of the available area"
   stop_program
@@ -92,14 +95,15 @@ check_case at-100
 
 # 150 %: 1286x1107 would not fit 1080 rows, so the window is scaled up only
 # as far as it fits.
-for case in "qt-scale-150 QT_SCALE_FACTOR=1.5" "xft-dpi-144 XFT=144"; do
-  read -r name setting <<<"$case"
-  if [ "$setting" = XFT=144 ]; then
+for name in qt-scale-150 xft-dpi-144; do
+  setting=()
+  if [ "$name" = qt-scale-150 ]; then
+    setting=(QT_SCALE_FACTOR=1.5)
+  else
     # The desktop's density, as a desktop session publishes it for Qt.
     xprop -root -format RESOURCE_MANAGER 8s -set RESOURCE_MANAGER "Xft.dpi:	144"
-    setting=
   fi
-  check_case "$name" $setting
+  check_case "$name" "${setting[@]}"
   read -r cw ch <<<"$client_size"
   ((cw > width && ch > height)) || fail "$name: the window is not scaled up (${cw}x${ch})"
 done
