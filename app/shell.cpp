@@ -1,7 +1,6 @@
 #include "shell.h"
 
 #include <QIcon>
-#include <QScreen>
 
 #include "application.h"
 #include "application_title.h"
@@ -9,8 +8,10 @@
 #include "decimal_mark_locale.h"
 #include "error_channel.h"
 #include "error_report.h"
+#include "fit_to_screen.h"
 #include "images.h"
 #include "main_window.h"
+#include "placement.h"
 #include "qt_translations.h"
 
 namespace tolvex {
@@ -24,29 +25,39 @@ QPoint CentredPosition(QSize outer, QSize desktop, QPoint primaryTopLeft) {
 std::unique_ptr<QWidget> CreateMainWindow() { return std::make_unique<TfTolvex_V10>(); }
 
 namespace {
-void PlaceCentred(QWidget& window) {
-  const QScreen* primary = QGuiApplication::primaryScreen();
-  if (!primary) return;
-  window.move(CentredPosition(window.frameGeometry().size(), primary->virtualSize(),
-                              primary->geometry().topLeft()));
-}
-}  // namespace
 
-int RunProgram(int& argc, char** argv, const WindowFactory& createWindow) {
-  SetArithmeticMode();
-  LoadDecimalMark();
-  Application app(argc, argv);
-  LoadQtTranslations(app);
+std::unique_ptr<Application> MakeApplication(int& argc, char** argv) {
+  auto app = std::make_unique<Application>(argc, argv);
+  LoadQtTranslations(*app);
   // The title reaches the desktop through the error boxes and the desktop
   // entry: as the application display name, X11 would append it to every
   // window title.
   QGuiApplication::setApplicationName(QStringLiteral("tolvex"));
   QGuiApplication::setDesktopFileName(QStringLiteral(TOLVEX_APP_ID));
   QGuiApplication::setWindowIcon(AppIcon());
+  return app;
+}
+
+}  // namespace
+
+int RunProgram(int& argc, char** argv, const WindowFactory& createWindow) {
+  SetArithmeticMode();
+  LoadDecimalMark();
+  std::unique_ptr<Application> app = MakeApplication(argc, argv);
 
   std::unique_ptr<QWidget> window;
   try {
     window = createWindow();
+    // Scaled as the desktop asks, the fixed-size window may be too large for
+    // the screen. Qt's scale is settled with the application object, so the
+    // two are made again, at the largest scale that fits.
+    if (const std::optional<double> factor = ScaleFactorToFit(window->size())) {
+      window.reset();
+      app.reset();
+      qputenv("QT_SCALE_FACTOR", QByteArray::number(*factor, 'g', 9));
+      app = MakeApplication(argc, argv);
+      window = createWindow();
+    }
   } catch (const std::exception& error) {
     ReportStartupFailure(error);
     return 1;

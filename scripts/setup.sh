@@ -10,6 +10,7 @@ packages=(
   libmpfr-dev
   fonts-liberation2 fontconfig
   xvfb xauth x11-utils xdotool
+  openbox dbus at-spi2-core python3-pyatspi
   clang libclang-rt-14-dev
   time
   desktop-file-utils appstream dpkg-dev file

@@ -17,6 +17,7 @@
 #include "local_notation.h"
 #include "own_number_texts.h"
 #include "presets.h"
+#include "screen_reader.h"
 #include "whole_text_selection.h"
 #include "window_palette.h"
 
@@ -79,6 +80,7 @@ TfTolvex_V10::TfTolvex_V10(QWidget* parent)
   // own to offer (the angle's is three labels, the status line has none).
   eFi0->setAccessibleName(lFi01->text() + lFi02->text() + lFi03->text());
   eReady->setAccessibleName(QStringLiteral("Строка состояния"));
+  PrepareForScreenReaders(*this, *Image1, *eReady);
   showContactData();
   showPresets();
   writeStartTexts();

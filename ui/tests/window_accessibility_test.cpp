@@ -38,6 +38,16 @@ QString AccessibleName(QWidget* widget) {
   return accessible ? accessible->text(QAccessible::Name) : QString();
 }
 
+// What the window's notification for screen readers says now.
+QString Notification(QWidget* window) {
+  QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(window);
+  for (int i = 0; accessible && i < accessible->childCount(); ++i) {
+    QAccessibleInterface* child = accessible->child(i);
+    if (child && child->role() == QAccessible::Notification) return child->text(QAccessible::Name);
+  }
+  return QStringLiteral("<no notification>");
+}
+
 }  // namespace
 
 class WindowAccessibilityTest : public QObject {
@@ -178,6 +188,49 @@ class WindowAccessibilityTest : public QObject {
   void statusLineIsNamed() {
     WindowFixture f;
     QCOMPARE(AccessibleName(f.edit("eReady")), QStringLiteral("Строка состояния"));
+  }
+
+  // Every group box is announced by its own caption, a group inside another
+  // group too.
+  void groupBoxIsNamedByItsOwnCaption() {
+    WindowFixture f;
+    const QList<QGroupBox*> groups = f.window->findChildren<QGroupBox*>();
+    QVERIFY(!groups.isEmpty());
+    for (QGroupBox* group : groups) QCOMPARE(AccessibleName(group), group->title());
+  }
+
+  void pictureIsDescribed() {
+    WindowFixture f;
+    QAccessibleInterface* picture = QAccessible::queryAccessibleInterface(f.find("Image1"));
+    QVERIFY(picture);
+    QCOMPARE(picture->role(), QAccessible::Graphic);
+    QVERIFY(!picture->text(QAccessible::Name).isEmpty());
+    QVERIFY(!picture->text(QAccessible::Description).isEmpty());
+  }
+
+  // A command's outcome in the status line reaches the screen reader as a
+  // notification, although the focus stays on the button. (Qt sends the
+  // notice of its showing only where a screen reader listens: the AT-SPI
+  // test in dist/ checks that.)
+  void statusChangeIsAnnounced() {
+    WindowFixture f;
+    QCOMPARE(Notification(f.window.get()), QString());
+    f.find<QPushButton>("bCalc")->click();
+    QTRY_COMPARE(Notification(f.window.get()), QStringLiteral("Готов ..."));
+
+    f.edit("eD")->setText(QStringLiteral("0"));
+    f.find<QPushButton>("bCalc")->click();
+    QVERIFY(f.text("eReady") != QStringLiteral("Готов ..."));
+    QTRY_COMPARE(Notification(f.window.get()), f.text("eReady"));
+
+    // What the user types into the status line is echoed, not announced.
+    const QString before = f.text("eReady");
+    f.edit("eReady")->setFocus(Qt::OtherFocusReason);
+    QTest::keyClicks(f.edit("eReady"), QStringLiteral("ok"));
+    QCoreApplication::processEvents();
+    QCOMPARE(Notification(f.window.get()), before);
+    QTest::mouseClick(f.find<QPushButton>("bClear"), Qt::LeftButton);
+    QTRY_COMPARE(Notification(f.window.get()), QStringLiteral("Готов ..."));
   }
 
   // Buttons and radio buttons are announced by their captions.
