@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <string>
 
 #include "calculate_oracle.h"
 #include "commands.h"
@@ -16,7 +17,9 @@ namespace tolvex::test {
 namespace {
 
 constexpr int kCalculations = 10000;
-constexpr const char* kUntouched = "~";
+// A std::string: assigning a C string here draws the same false -Wrestrict
+// from GCC 12 at -O3 (GCC bug 105651).
+const std::string kUntouched = "~";
 
 constexpr Field kInputs[] = {Field::a1,      Field::a2,     Field::b2,  Field::H,
                              Field::D,       Field::Lambda, Field::Roe, Field::Ro,

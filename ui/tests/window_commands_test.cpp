@@ -4,6 +4,7 @@
 
 #include <QPushButton>
 
+#include "contact_info.h"
 #include "default_readouts.h"
 #include "error_channel.h"
 #include "errors.h"
@@ -287,10 +288,10 @@ class WindowCommandsTest : public QObject {
                           << "С уважением";
     QTest::newRow("lC03") << "lC03"
                           << "eReady"
-                          << "info@tolvex.example";
+                          << QString::fromUtf8(contact::kEmail);
     QTest::newRow("lC04") << "lC04"
                           << "eReady"
-                          << "https://tolvex.example";
+                          << QString::fromUtf8(contact::kWebSite);
   }
   void textPresets() {
     QFETCH(QString, label);
