@@ -14,9 +14,9 @@ inline constexpr long double PI_APPROX = 3.1415926L;
 // value equals the extended product PI_APPROX * PI_APPROX.
 inline constexpr long double PI_APPROX_SQUARED = 9.86960406437476L;
 
-// The magnetic constant as the product of its two held factors. Rounding the
-// product once more puts it one unit in the last place above the extended
-// value nearest to 1.25663704E-6; every field figure depends on exactly this.
+// The magnetic constant as the product of its two held factors, not as one
+// literal: the product rounds to a value one ulp higher than the literal
+// 1.25663704E-6L would, and the field figures are pinned to that value.
 inline constexpr long double MU0 = 1.25663704L * 1E-6L;
 
 // Twice the held MU0 (exact: a power-of-two scaling), the factor of the

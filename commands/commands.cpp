@@ -62,6 +62,10 @@ void Calculate(FormView& form, CoilModel& model) {
     return;
   }
 
+  // "Ждите ..." goes up before the computation and once more after it. The
+  // second write changes no text, but the command's sequence of writes is
+  // kept as the original program made it: whatever follows the status field
+  // (a screen reader's change events, the tests' recording form) sees both.
   form.SetText(Field::Ready, kStatusWait);
   ComputeCoil(model, source);
   form.SetText(Field::Ready, kStatusWait);
