@@ -63,9 +63,9 @@ void Calculate(FormView& form, CoilModel& model) {
   }
 
   // "Ждите ..." goes up before the computation and once more after it. The
-  // second write changes no text, but the command's sequence of writes is
-  // kept as the original program made it: whatever follows the status field
-  // (a screen reader's change events, the tests' recording form) sees both.
+  // second write changes no text on the screen; it stays so that the
+  // command's sequence of writes is the one it has always made, which the
+  // tests pin with a form that records every write.
   form.SetText(Field::Ready, kStatusWait);
   ComputeCoil(model, source);
   form.SetText(Field::Ready, kStatusWait);
