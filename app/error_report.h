@@ -6,9 +6,9 @@
 
 namespace tolvex {
 
-// The box text for an error message: a full stop is added unless the
-// message is empty or already ends in "." or a character coded below it
-// (a blank, "!", ")" or ",").
+// The box text for an error message. The full stop is added by comparing
+// the last byte with ".", not by asking whether it is punctuation, so that
+// our boxes end their sentences exactly as the original program's do.
 std::string ErrorBoxText(std::string_view message);
 
 // The class name a report shows for an error.
@@ -19,9 +19,9 @@ std::string ErrorClassName(const std::exception& error);
 // the program's file name stands with a zero offset.
 std::string StartupFailureText(const std::exception& error, std::string_view module);
 
-// Shows a failed command's error in a modal box (stop icon, one OK button,
-// the application title as caption) and lets the program go on. After an
-// arithmetic fault the floating-point unit is reset first.
+// Shows a failed command's error in a modal box and returns, so the event
+// loop goes on. After an arithmetic fault the floating-point state is reset
+// first, so that nothing the fault left behind reaches the next command.
 void ReportError(const std::exception& error);
 
 // The box for an error before the event loop runs.

@@ -13,19 +13,18 @@ std::optional<std::string> CheckInputs(const CoilModel& model) {
   const Ext D = model.D;
   const Ext Lambda = model.Lambda;
 
-  // Every input is first read by a strict ">", which is false for a value
-  // that is not a number, so such a value stops the checking at the first
-  // check that reads it. The sums are formed exactly as written, in checked
-  // arithmetic, because for inputs at the ends of the range they can fault
-  // (an infinite b2 against an infinite a2 is an invalid operation).
+  // Each check is written as "not (what passes)" rather than as the failing
+  // comparison, because every comparison with a NaN is false: written this
+  // way a NaN fails where it is first compared. The sums stay in Ext, in the
+  // order written, since with infinite inputs they can fault themselves.
   if (!(a1 > 0)) return "Введите a1 > 0";
   if (!(a2 > a1)) return "Введите a2 > a1";
   // The hole width b1; positive b1 also makes bAvg greater than the wall.
   if (!((b2 - a2) + a1 > 0)) return "Введите b2 > a2 - a1";
   if (!(H > 0)) return "Введите H > 0";
   if (!(D > 0)) return "Введите D > 0";
-  // A wire exactly as thick as the wall or as the coil is high is accepted,
-  // whatever the message says.
+  // "<=", although the messages say "<": the program has always accepted a
+  // wire that exactly fills the wall or the height, and inputs rely on it.
   if (!(D <= (a2 - a1) / 2)) return "Введите D < (a2 - a1)/2";
   if (!(D <= H)) return "Введите D < H";
   if (!(Lambda > 0)) return "Введите Lambda > 0";

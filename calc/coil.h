@@ -9,10 +9,10 @@ namespace tolvex {
 
 // The first violated condition on the coil inputs, as the status text the
 // window shows (UTF-8), or nothing when every check passes. Reads a1, a2,
-// b2, H, D, Lambda, Roe and Ro only; changes nothing. A value that is not a
-// number fails the first check that reads it. The sums of the checks are
-// checked arithmetic: inputs at the ends of the range (an infinite b2 against
-// an infinite a2, say) throw the arithmetic error instead of giving a text.
+// b2, H, D, Lambda, Roe and Ro only; changes nothing. A NaN never passes: it
+// is caught by the first check that looks at it. The differences inside the
+// checks go through Ext like any other step, so infinities that cancel throw
+// the arithmetic error rather than slip through as a message.
 std::optional<std::string> CheckInputs(const CoilModel& model);
 
 // Derives every coil quantity, storing each before the next step, so that a

@@ -21,9 +21,9 @@ inline constexpr long double PI_APPROX = 0xC90FDA6896C24EC5p-62L;
 inline constexpr long double PI_APPROX_SQUARED = 0x9DE9E5F38F5515F4p-60L;
 
 // The magnetic constant as the extended product of its two held factors,
-// 1.25663704 and 1E-6, each to the nearest extended value. Rounding the
-// product once more puts it one unit in the last place above the extended
-// value nearest to 1.25663704E-6; every field figure depends on exactly this.
+// 1.25663704 and 1E-6, each to the nearest extended value, not as one
+// literal: the product rounds to a value one ulp higher than the nearest
+// extended value of 1.25663704E-6, and the field figures are pinned to it.
 inline constexpr long double MU0 = 0xA8A9B84C8ABF4D57p-83L;
 
 // Twice the held MU0 (exact: a power-of-two scaling), the factor of the

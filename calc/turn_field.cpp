@@ -7,9 +7,9 @@ namespace tolvex {
 
 namespace {
 
-// What every field operation forms from its arguments before any side term,
-// in this order: the half sides, the offsets of the point from the lines of
-// the sides, the distances to the four corners and the common factor K.
+// The quantities every side term shares, formed once per call. The order of
+// the steps below is part of the result: each figure is pinned to the last
+// bit, and another order would round differently.
 // Names: m is "minus the half side", p "plus"; the first letter of a corner
 // distance is the X offset, the second the Y offset.
 struct TurnGeometry {
@@ -46,9 +46,9 @@ TurnGeometry Geometry(const CoilModel& model, Ext x, Ext y, Ext z, Ext I) {
 // One side's contribution to one component: ((p / (z^2 + d^2)) * K) * (u - v)
 // with u = uOffset / uDistance and v = vOffset / vDistance. d is the point's
 // offset from the line of the side, p is z for an in-plane component and d
-// for Bz. Formed strictly in this order; on the line of the side in the plane
-// z = 0 the first quotient is 0/0, the invalid operation that marks the
-// singular line.
+// for Bz. The grouping is kept as written for the last bit. On the side's
+// own line in z = 0 the first quotient is 0/0: the invalid operation that
+// marks the singular line comes from the arithmetic, with no test for it.
 Ext SideTerm(const TurnGeometry& g, Ext p, Ext d, Ext uOffset, Ext uDistance, Ext vOffset,
              Ext vDistance) {
   const Ext squaredDistanceToLine = g.z2 + (d * d);
@@ -138,10 +138,10 @@ long double AngleOf(const FieldComponents& b) {
   if (bz < 0) {
     return (((ArcTan(bxy / bz) * 180) / Ext(PI_APPROX)) + 180).value();
   }
-  // Bz is zero: the field, if any, lies in the plane of the turn. Whenever
-  // either in-plane component is non-zero the field is horizontal and the
-  // angle is 90, also when the other component is exactly zero (as on the
-  // planes x = 0 and y = 0); 360 is kept for the one case of no field at all.
+  // Bz is zero: what field there is lies flat, so the angle is a right one,
+  // even when only one in-plane component is non-zero (on the planes x = 0
+  // and y = 0). Only a point with no field at all gets 360, a value no real
+  // angle takes, so that the window can tell the two apart.
   // The test is on the components themselves, so a field too weak for Bxy to
   // stay above zero after squaring still counts as horizontal.
   if (bx == 0 && by == 0) return 360;

@@ -4,10 +4,10 @@
 
 namespace tolvex {
 
-// The induction, in T, of the coil lumped into one rectangular turn of the
-// mean size in the plane z = 0, at the point (x, y, z) in m, for the current
-// I in A. Reads N, aAvg and bAvg of the model. Throws EInvalidOp on the
-// lines of the sides in the plane z = 0.
+// Induction in T at (x, y, z) in m for the current I in A. The winding is
+// treated as a single turn of the mean size lying in z = 0: cheap, and good
+// away from the winding itself. Reads N, aAvg and bAvg of the model. Throws
+// EInvalidOp on the lines of the sides in the plane z = 0.
 long double CalcBx(const CoilModel& model, long double x, long double y, long double z,
                    long double I);
 long double CalcBy(const CoilModel& model, long double x, long double y, long double z,

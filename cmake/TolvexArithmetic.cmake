@@ -48,13 +48,15 @@ function(tolvex_use_backend target backend)
   endif()
 endfunction()
 
-# Registers a GoogleTest executable's tests: the chosen backend's under their
-# own names, the other backend's with the backend as prefix and label.
-function(tolvex_backend_tests target backend)
+# A test executable built against one backend (arguments as tolvex_test):
+# the chosen backend's under its plain name, the other's with the backend
+# appended to the name and as a label.
+function(tolvex_backend_test base backend)
+  tolvex_backend_name(name ${base} ${backend})
   if(backend STREQUAL TOLVEX_ARITHMETIC)
-    gtest_discover_tests(${target})
+    tolvex_test(${name} ${ARGN})
   else()
-    gtest_discover_tests(${target} TEST_PREFIX "${backend}." PROPERTIES LABELS ${backend})
+    tolvex_test(${name} ${ARGN} LABELS ${backend})
   endif()
 endfunction()
 

@@ -4,16 +4,10 @@
 
 include(GNUInstallDirs)
 
-# The one name the desktop knows the program by: the desktop entry, the icon
-# in the theme, the AppStream component and the program itself
-# (QGuiApplication::desktopFileName) all carry it, so that the desktop can
-# match the running window to its entry and icon.
-set(TOLVEX_APP_ID "org.tolvex.Tolvex")
-
 set(CPACK_GENERATOR "DEB")
 set(CPACK_PACKAGE_NAME "tolvex")
-set(CPACK_PACKAGE_VENDOR "Лаборатория Tolvex")
-set(CPACK_PACKAGE_CONTACT "Лаборатория Tolvex <info@tolvex.example>")
+set(CPACK_PACKAGE_VENDOR "${TOLVEX_MAKER}")
+set(CPACK_PACKAGE_CONTACT "${TOLVEX_MAKER} <${TOLVEX_MAKER_EMAIL}>")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY
     "calculator of a rectangular coil: turns, resistance, current, field")
 # The long description, in lines short enough for apt's display.
@@ -23,7 +17,7 @@ string(JOIN "\n" CPACK_PACKAGE_DESCRIPTION
   "the dissipated power, the magnetic induction at the centre and the mass"
   "of the wire, from the sizes of the coil, the wire and the supply voltage."
   "The window is in Russian.")
-set(CPACK_PACKAGE_HOMEPAGE_URL "https://tolvex.example")
+set(CPACK_PACKAGE_HOMEPAGE_URL "${TOLVEX_MAKER_WEB_SITE}")
 # Symbols and debug information stay in the build tree, not in the package.
 set(CPACK_STRIP_FILES ON)
 

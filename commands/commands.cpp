@@ -68,6 +68,10 @@ void Calculate(FormView& form, CoilModel& model) {
     return;
   }
 
+  // "Ждите ..." goes up before the computation and once more after it. The
+  // second write changes no text on the screen; it stays so that the
+  // command's sequence of writes is the one it has always made, which the
+  // tests pin with a form that records every write.
   form.SetText(Field::Ready, kStatusWait);
   ComputeCoil(model, source);
   form.SetText(Field::Ready, kStatusWait);

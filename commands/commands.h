@@ -8,9 +8,9 @@ namespace tolvex {
 inline constexpr const char* kStatusReady = "Готов ...";
 inline constexpr const char* kStatusWait = "Ждите ...";
 
-// "Расчет": reads the inputs into the model one by one, checks them, computes
-// and fills the read-outs. An Error thrown on the way ends the command where
-// it stands: what was stored and written before stays.
+// "Расчет". Nothing here catches: an Error ends the command on the spot and
+// goes to the shell's report, and whatever was stored or shown by then is
+// left as it is, so the user sees how far the command got.
 void Calculate(FormView& form, CoilModel& model);
 
 // Empties the fourteen read-outs; leaves b1, the inputs and the status alone.

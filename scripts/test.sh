@@ -6,21 +6,30 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup.sh
 jobs=$(nproc)
+# Here, and only here, a warning fails the build.
+strict=-DCMAKE_COMPILE_WARNING_AS_ERROR=ON
 
 echo "== build and test"
-cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo
+cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo "$strict"
 cmake --build build -j "$jobs"
 ctest --test-dir build --output-on-failure -j "$jobs"
 
 echo "== the same tests under AddressSanitizer and UndefinedBehaviorSanitizer"
-cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTOLVEX_SANITIZE=ON
+cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTOLVEX_SANITIZE=ON "$strict"
 cmake --build build-asan -j "$jobs"
 # The packaging checks look at files, not at code: they run once, above.
 ASAN_OPTIONS=detect_leaks=1:strict_string_checks=1 \
   UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
   ctest --test-dir build-asan --output-on-failure -j "$jobs" -LE dist
 
+echo "== the other compiler, fully optimised"
+# Optimisers warn about different things: this keeps a Release build with
+# clang++ free of warnings too, and runs the tests on what it makes.
+CXX=clang++ cmake -S . -B build-clang -DCMAKE_BUILD_TYPE=Release "$strict"
+cmake --build build-clang -j "$jobs"
+ctest --test-dir build-clang --output-on-failure -j "$jobs" -LE dist
+
 echo "== fuzzers, a bounded time each"
-CXX=clang++ cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTOLVEX_FUZZ=ON -DTOLVEX_GUI=OFF
+CXX=clang++ cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTOLVEX_FUZZ=ON -DTOLVEX_GUI=OFF "$strict"
 cmake --build build-fuzz -j "$jobs" --target number_fuzz calculate_fuzz
 ctest --test-dir build-fuzz --output-on-failure -j "$jobs" -L fuzz

@@ -28,8 +28,8 @@ namespace {
 constexpr const char* kVoltageCaption = "Напряжение U, В";
 constexpr const char* kCurrentCaption = "Ток I, А";
 
-// The radio button handlers run only on a change to checked: a click on the
-// button that is already checked runs nothing.
+// Bound to toggled(true) rather than clicked: clicked fires also on the button
+// that is already checked, which would write its texts over the user's.
 template <typename Handler>
 void OnChecked(QRadioButton* button, QObject* context, Handler handler) {
   QObject::connect(button, &QRadioButton::toggled, context, [handler](bool checked) {
@@ -241,8 +241,9 @@ void TfTolvex_V10::writeMaterial(std::size_t material) {
   ownNumbers_->write(eRo, presets::kMaterials[material].density);
 }
 
-// Checking an unchecked button runs its own handler; the texts are written
-// again in any case, so a label always restores both texts of its material.
+// setChecked runs the radio button's handler only when the check changes, so
+// the texts are written here as well: a label must put them back even when
+// its material is already the one picked.
 void TfTolvex_V10::selectMaterial(std::size_t material) {
   materialButtons_[material]->setChecked(true);
   writeMaterial(material);

@@ -1,13 +1,15 @@
 #!/usr/bin/env bash
 # Builds the Debian package from the build tree with CPack and reads it back:
 # its name, version and architecture, the dependencies that dpkg-shlibdeps
-# found in the program beside the font it asks for, and its files.
+# found in the program beside the font it asks for, its files, and its
+# copyright file in Debian's machine-readable format.
 #
-# Usage: debian_package_test.sh <CPackConfig.cmake> <project version> <application id>
+# Usage: debian_package_test.sh <CPackConfig.cmake> <project version> <application id> <licence>
 set -euo pipefail
 config=$1
 version=$2
 id=$3
+license=$4
 
 fail() {
   echo "FAIL: $*" >&2
@@ -54,7 +56,7 @@ done
 listing=$(dpkg-deb --contents "$deb")
 files=$(awk '$1 !~ /^d/ { print $6 }' <<<"$listing" | LC_ALL=C sort)
 expected=("./usr/bin/tolvex" "./usr/share/applications/$id.desktop"
-  "./usr/share/metainfo/$id.metainfo.xml")
+  "./usr/share/metainfo/$id.metainfo.xml" "./usr/share/doc/tolvex/copyright")
 for size in 32 48 64 128 256; do
   expected+=("./usr/share/icons/hicolor/${size}x${size}/apps/$id.png")
 done
@@ -70,4 +72,20 @@ grep -q '^-rwxr-xr-x .* \./usr/bin/tolvex$' <<<"$listing" || fail "usr/bin/tolve
 
 dpkg-deb --extract "$deb" "$out/root"
 file "$out/root/usr/bin/tolvex" | grep -q ', stripped' || fail "the program in the package is not stripped"
+grep -q '^-rw-r--r-- .* \./usr/share/doc/tolvex/copyright$' <<<"$listing" ||
+  fail "usr/share/doc/tolvex/copyright is not mode 0644"
+
+# The copyright file: the format's header paragraph, every Files paragraph
+# with its holder and licence, and a licence named without a text of its own
+# in the Files paragraph given one in a paragraph of its own.
+copyright=$out/root/usr/share/doc/tolvex/copyright
+head -n 1 "$copyright" | grep -qx 'Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/' ||
+  fail "the copyright file does not start with the machine-readable format's header"
+grep -qx 'Upstream-Name: tolvex' "$copyright" || fail "the copyright file names another package"
+grep -qx 'Files: \*' "$copyright" || fail "the copyright file has no paragraph for all files"
+grep -q '^Copyright: [0-9]\{4\} .' "$copyright" || fail "the copyright file names no year and holder"
+[ "$(grep -cx "License: $license" "$copyright")" -eq 2 ] ||
+  fail "the copyright file does not name and spell out the licence $license"
+grep -A1 -x "License: $license" "$copyright" | grep -q '^ [^ ]' ||
+  fail "the licence $license has no text in the copyright file"
 echo "PASS: $(basename "$deb")"

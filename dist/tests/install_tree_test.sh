@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs the build tree into a scratch prefix and checks what a desktop finds
-# there: the program, its desktop entry, its AppStream data, and its icon at
-# every size of the hicolor theme, each a PNG of the size its folder claims.
+# there: the program, its desktop entry, its AppStream data, its copyright
+# file, and its icon at every size of the hicolor theme, each a PNG of the
+# size its folder claims.
 #
 # Usage: install_tree_test.sh <build dir> <application id>
 set -euo pipefail
@@ -20,7 +21,8 @@ cmake --install "$build" --prefix "$prefix" >/dev/null
 sizes=(32 48 64 128 256)
 # These files and nothing else: whatever else an install rule puts there (a
 # test, a static library, the icon converter) would end up in the package too.
-expected=(bin/tolvex "share/applications/$id.desktop" "share/metainfo/$id.metainfo.xml")
+expected=(bin/tolvex "share/applications/$id.desktop" "share/metainfo/$id.metainfo.xml"
+  share/doc/tolvex/copyright)
 for size in "${sizes[@]}"; do
   expected+=("share/icons/hicolor/${size}x${size}/apps/$id.png")
 done

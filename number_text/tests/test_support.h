@@ -30,8 +30,12 @@ inline long double FromBits(std::uint16_t sign_and_exponent, std::uint64_t signi
   return FromFields({(sign_and_exponent & 0x8000u) != 0, sign_and_exponent & 0x7FFFu, significand});
 }
 
+// Built by appending: GCC 12 at -O3 warns wrongly (-Wrestrict, GCC bug
+// 105651) about the inlined copy in "'" + std::string(...).
 inline std::string ConvertErrorText(std::string_view trimmed) {
-  return "'" + std::string(trimmed) + "' is not a valid floating point value";
+  std::string text = "'";
+  text.append(trimmed).append("' is not a valid floating point value");
+  return text;
 }
 
 // Tests that switch the decimal separator put the point back afterwards, so

@@ -4,6 +4,7 @@
 
 #include <QPushButton>
 
+#include "contact_info.h"
 #include "default_readouts.h"
 #include "error_channel.h"
 #include "errors.h"
@@ -269,6 +270,27 @@ class WindowCommandsTest : public QObject {
     QCOMPARE(f.window->model().Roe, before.Roe);
   }
 
+  // A radio button writes its own material's texts when it becomes checked,
+  // whichever material was picked before.
+  void radioWritesItsMaterialWhenChecked() {
+    const struct {
+      const char *before, *radio, *roe, *ro;
+    } rows[] = {
+        {"rbAl", "rbCu", "1.67E-8", "8700"},
+        {"rbFe", "rbAl", "2.69E-8", "2300"},
+        {"rbCu", "rbFe", "9.71E-8", "8300"},
+    };
+    for (const auto& r : rows) {
+      CommandFixture f;
+      f.click(r.before);
+      f.set("eRoe", "5");
+      f.set("eRo", "6");
+      f.click(r.radio);
+      QCOMPARE(f.text("eRoe"), QString::fromLatin1(r.roe));
+      QCOMPARE(f.text("eRo"), QString::fromLatin1(r.ro));
+    }
+  }
+
   void radioOfTheSelectedMaterialChangesNothing() {
     CommandFixture f;
     f.set("eRoe", "5");
@@ -293,11 +315,9 @@ class WindowCommandsTest : public QObject {
                           << "eReady"
                           << "С уважением";
     QTest::newRow("lC03") << "lC03"
-                          << "eReady"
-                          << "info@tolvex.example";
+                          << "eReady" << QString::fromUtf8(contact::kEmail);
     QTest::newRow("lC04") << "lC04"
-                          << "eReady"
-                          << "https://tolvex.example";
+                          << "eReady" << QString::fromUtf8(contact::kWebSite);
   }
   void textPresets() {
     QFETCH(QString, label);

@@ -1,0 +1,114 @@
+#pragma once
+
+#include <array>
+#include <optional>
+#include <string>
+
+#include "arithmetic_mode.h"
+#include "coil.h"
+#include "errors.h"
+#include "extended.h"
+#include "form_view.h"
+#include "number_text.h"
+#include "turn_field.h"
+
+namespace tolvex::test {
+
+// What "Расчет" must leave behind, worked out field by field from the
+// command's contract rather than by calling it: each read-out from the one
+// field function that defines it (CalcBx, CalcBy, ... one by one, where the
+// command evaluates the components once and shares them), and the two "0"
+// rules written out again in plain long double arithmetic. A check failure,
+// a text that is no number or an arithmetic fault each stops the writing
+// exactly where the contract says.
+struct CalculateOutcome {
+  CoilModel model;
+  // The text of each field afterwards; nothing where the command must not
+  // write.
+  std::array<std::optional<std::string>, kFieldCount> written;
+  // The message of the error the command must throw, if any.
+  std::optional<std::string> error;
+
+  std::optional<std::string>& operator[](Field field) {
+    return written[static_cast<std::size_t>(field)];
+  }
+};
+
+inline constexpr const char* kOracleReady = "Готов ...";
+inline constexpr const char* kOracleWait = "Ждите ...";
+
+// The component shows as zero where there is no field at all, or where it
+// is at most a millionth of the modulus.
+inline std::string ExpectedComponentText(long double component, long double modulus) {
+  if (modulus == 0) return "0";
+  const long double share = component / modulus;
+  return (share < 0 ? -share : share) <= 1E-6L ? "0" : FormatResult(component);
+}
+
+// The angle shows as zero up to a ten-thousandth of a degree.
+inline std::string ExpectedAngleText(long double degrees) {
+  return (degrees < 0 ? -degrees : degrees) <= 1E-4L ? "0" : FormatResult(degrees);
+}
+
+// texts: the fields as they are before the command (indexed by Field).
+inline CalculateOutcome ExpectedCalculate(const std::array<std::string, kFieldCount>& texts,
+                                          SourceKind source, const CoilModel& before) {
+  CalculateOutcome out{before, {}, std::nullopt};
+  CoilModel& m = out.model;
+  const auto text = [&texts](Field f) { return texts[static_cast<std::size_t>(f)]; };
+  const bool voltage = source == SourceKind::VoltageSource;
+
+  // The inputs, each stored as soon as it is read.
+  const std::pair<Field, long double CoilModel::*> inputs[] = {
+      {Field::a1, &CoilModel::a1},
+      {Field::a2, &CoilModel::a2},
+      {Field::b2, &CoilModel::b2},
+      {Field::H, &CoilModel::H},
+      {Field::D, &CoilModel::D},
+      {Field::Lambda, &CoilModel::Lambda},
+      {Field::Roe, &CoilModel::Roe},
+      {Field::Ro, &CoilModel::Ro},
+      {Field::Source1, voltage ? &CoilModel::U : &CoilModel::I},
+      {Field::x, &CoilModel::x},
+      {Field::y, &CoilModel::y},
+      {Field::z, &CoilModel::z},
+  };
+  try {
+    for (const auto& [field, quantity] : inputs) m.*quantity = ParseNumber(text(field));
+    if (const auto failure = CheckInputs(m)) {
+      out[Field::Ready] = *failure;
+      for (int f = static_cast<int>(Field::N); f < static_cast<int>(Field::Ready); ++f)
+        out.written[static_cast<std::size_t>(f)] = std::string();
+      return out;
+    }
+    out[Field::Ready] = kOracleWait;
+    ComputeCoil(m, source);
+
+    out[Field::b1] = FormatResult(m.b1);
+    out[Field::N] = FormatResult(m.N);
+    out[Field::R] = FormatResult(m.R);
+    out[Field::Source2] = FormatResult(voltage ? m.I : m.U);
+    out[Field::j] = FormatResult(m.j / 1000000);
+    out[Field::jcond] = FormatResult(m.jcond / 1000000);
+    out[Field::P] = FormatResult(m.P);
+    out[Field::B0] = FormatResult(m.B0);
+    out[Field::K0] = FormatResult(m.K0);
+    const long double x = m.x, y = m.y, z = m.z, I = m.I;
+    const long double bx = CalcBx(m, x, y, z, I);
+    out[Field::Bx] = ExpectedComponentText(bx, CalcBmod(m, x, y, z, I));
+    const long double by = CalcBy(m, x, y, z, I);
+    out[Field::By] = ExpectedComponentText(by, CalcBmod(m, x, y, z, I));
+    const long double bz = CalcBz(m, x, y, z, I);
+    out[Field::Bz] = ExpectedComponentText(bz, CalcBmod(m, x, y, z, I));
+    out[Field::Bmod] = FormatResult(CalcBmod(m, x, y, z, I));
+    out[Field::Fi0] = ExpectedAngleText(CalcFi(m, x, y, z));
+    out[Field::m] = FormatResult(m.m);
+    out[Field::Ready] = kOracleReady;
+  } catch (const Error& e) {
+    out.error = e.what();
+    ResetArithmeticState();
+  }
+  return out;
+}
+
+}  // namespace tolvex::test
