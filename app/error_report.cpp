@@ -13,8 +13,8 @@
 #include <typeinfo>
 
 #include "application_title.h"
+#include "arithmetic_mode.h"
 #include "errors.h"
-#include "extended.h"
 
 namespace tolvex {
 

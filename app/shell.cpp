@@ -5,10 +5,10 @@
 
 #include "application.h"
 #include "application_title.h"
+#include "arithmetic_mode.h"
 #include "decimal_mark_locale.h"
 #include "error_channel.h"
 #include "error_report.h"
-#include "extended.h"
 #include "images.h"
 #include "main_window.h"
 

@@ -11,8 +11,8 @@
 #include <QPushButton>
 #include <memory>
 
+#include "arithmetic_mode.h"
 #include "commands.h"
-#include "extended.h"
 #include "main_window.h"
 #include "number_text.h"
 

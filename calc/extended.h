@@ -1,43 +1,52 @@
 #pragma once
 
-// The 80-bit extended arithmetic every figure of the calculator is defined in.
+// `Ext`, the number type every figure of the calculator is computed in.
 //
-// `Ext` wraps a long double and checks every step: an invalid operation, a
-// division of a non-zero number by zero and an overflow throw at the very
-// step where they happen, exactly where an x87 trap would stop the command;
-// underflow, denormal operands and inexact results go on silently. Testing
-// operands and results keeps us free of signal handlers and of unwinding
-// through a trapping instruction, and gives the same outcome.
+// Each figure is fixed to the last bit of the 80-bit extended format, so the
+// type must round every step to exactly that format, wherever it runs. Two
+// implementations do: the x87 unit (fast, x86 only) and GNU MPFR set up to
+// behave as the format (any processor). The build picks one; `BasicExt` wraps
+// it and adds the fault checks, so both fault at the same steps.
+//
+// The faults are found by looking at operands and results instead of by
+// unmasking hardware traps: that needs no signal handler, never unwinds
+// through a trapping instruction, and works the same on MPFR. An invalid
+// operation, a division of a non-zero number by zero and an overflow throw
+// at the step that causes them; underflow, denormal operands and inexact
+// results go on silently, as the program has always done.
 
+#include <cfloat>
 #include <cmath>
-#include <limits>
 
 #include "errors.h"
+#include "mpfr_steps.h"
 
-static_assert(std::numeric_limits<long double>::digits == 64,
-              "Tolvex computes in the x87 80-bit extended format: long double must have a 64-bit "
-              "significand");
-static_assert(std::numeric_limits<long double>::is_iec559);
+#if !defined(TOLVEX_ARITHMETIC_MPFR)
+#if (defined(__x86_64__) || defined(__i386__)) && LDBL_MANT_DIG == 64
+#define TOLVEX_ARITHMETIC_MPFR 0
+#else
+#define TOLVEX_ARITHMETIC_MPFR 1
+#endif
+#endif
+
+#if !TOLVEX_ARITHMETIC_MPFR
+#include "x87_steps.h"
+#endif
+
+// The values travel between steps as long double, which must hold every
+// extended value exactly: the 64-bit significand and 15-bit exponent of the
+// x87 format, or more.
+static_assert(LDBL_MANT_DIG >= 64 && LDBL_MAX_EXP >= 16384 && LDBL_MIN_EXP <= -16381,
+              "Tolvex needs a long double that holds every 80-bit extended value");
 
 namespace tolvex {
-
-// Puts this thread's floating-point unit into the calculator's mode: 64-bit
-// significands, rounding to nearest (ties to even), every exception flag
-// cleared. Called once at start-up.
-void SetArithmeticMode();
-
-// After a fault: empty x87 registers, cleared flags, the same mode again.
-void ResetArithmeticState();
-
-// The x87 control word in force, for checks of the mode.
-unsigned short X87ControlWord();
 
 namespace detail {
 [[noreturn]] void RaiseInvalidOp();
 [[noreturn]] void RaiseZeroDivide();
 [[noreturn]] void RaiseOverflow();
 
-// What the hardware reports for a result computed from finite or non-finite
+// What the x87 unit reports for a result computed from finite or non-finite
 // operands: a NaN born of non-NaN operands is an invalid operation, an
 // infinity born of finite operands an overflow.
 inline long double Checked(long double r, long double a, long double b) {
@@ -50,45 +59,68 @@ inline long double Checked(long double r, long double a, long double b) {
 }
 }  // namespace detail
 
-class Ext {
+// `Steps` gives the correctly rounded, unchecked operations on long double
+// values that are extended values (X87Steps, MpfrSteps).
+template <class Steps>
+class BasicExt {
  public:
-  constexpr Ext() = default;
-  constexpr Ext(long double v) : v_(v) {}  // NOLINT: numbers and constants mix freely
+  constexpr BasicExt() = default;
+  constexpr BasicExt(long double v) : v_(v) {}  // NOLINT: numbers and constants mix freely
   constexpr long double value() const { return v_; }
 
-  friend Ext operator+(Ext a, Ext b) { return detail::Checked(a.v_ + b.v_, a.v_, b.v_); }
-  friend Ext operator-(Ext a, Ext b) { return detail::Checked(a.v_ - b.v_, a.v_, b.v_); }
-  friend Ext operator*(Ext a, Ext b) { return detail::Checked(a.v_ * b.v_, a.v_, b.v_); }
-  friend Ext operator/(Ext a, Ext b) {
+  friend BasicExt operator+(BasicExt a, BasicExt b) {
+    return detail::Checked(Steps::Add(a.v_, b.v_), a.v_, b.v_);
+  }
+  friend BasicExt operator-(BasicExt a, BasicExt b) {
+    return detail::Checked(Steps::Sub(a.v_, b.v_), a.v_, b.v_);
+  }
+  friend BasicExt operator*(BasicExt a, BasicExt b) {
+    return detail::Checked(Steps::Mul(a.v_, b.v_), a.v_, b.v_);
+  }
+  friend BasicExt operator/(BasicExt a, BasicExt b) {
     // x87: finite non-zero over zero is the zero-divide fault; 0/0 is invalid
     // (caught by the NaN test); infinity over zero is exact.
     if (b.v_ == 0 && a.v_ != 0 && std::isfinite(a.v_)) [[unlikely]]
       detail::RaiseZeroDivide();
-    return detail::Checked(a.v_ / b.v_, a.v_, b.v_);
+    return detail::Checked(Steps::Div(a.v_, b.v_), a.v_, b.v_);
   }
-  friend constexpr Ext operator-(Ext a) { return Ext(-a.v_); }
+  friend constexpr BasicExt operator-(BasicExt a) { return BasicExt(-a.v_); }
 
   // Ordered comparisons are false when either side is not a number.
-  friend constexpr bool operator<(Ext a, Ext b) { return a.v_ < b.v_; }
-  friend constexpr bool operator>(Ext a, Ext b) { return a.v_ > b.v_; }
-  friend constexpr bool operator<=(Ext a, Ext b) { return a.v_ <= b.v_; }
-  friend constexpr bool operator>=(Ext a, Ext b) { return a.v_ >= b.v_; }
-  friend constexpr bool operator==(Ext a, Ext b) { return a.v_ == b.v_; }
+  friend bool operator<(BasicExt a, BasicExt b) { return Steps::Less(a.v_, b.v_); }
+  friend bool operator>(BasicExt a, BasicExt b) { return Steps::Less(b.v_, a.v_); }
+  friend bool operator<=(BasicExt a, BasicExt b) { return Steps::LessEqual(a.v_, b.v_); }
+  friend bool operator>=(BasicExt a, BasicExt b) { return Steps::LessEqual(b.v_, a.v_); }
+  friend bool operator==(BasicExt a, BasicExt b) { return Steps::Equal(a.v_, b.v_); }
+
+  // Correctly rounded square root; the root of a negative number is invalid.
+  static BasicExt Root(BasicExt a) {
+    if (a.v_ < 0) [[unlikely]]
+      detail::RaiseInvalidOp();
+    return BasicExt(Steps::Sqrt(a.v_));
+  }
 
  private:
   long double v_ = 0;
 };
 
-// Correctly rounded square root; the root of a negative number is invalid.
-inline Ext Sqrt(Ext a) {
-  if (a.value() < 0) [[unlikely]]
-    detail::RaiseInvalidOp();
-  return Ext(std::sqrt(a.value()));
-}
+// The steps this build computes with. The text conversions use them
+// directly, unchecked, since they have to see an overflow as an infinity.
+#if TOLVEX_ARITHMETIC_MPFR
+using ExtSteps = MpfrSteps;
+#else
+using ExtSteps = X87Steps;
+#endif
 
-// One-argument arctangent in radians, to the last place of the format.
-Ext ArcTan(Ext a);
+using Ext = BasicExt<ExtSteps>;
 
+inline Ext Sqrt(Ext a) { return Ext::Root(a); }
+
+// One-argument arctangent in radians, correctly rounded on either backend;
+// never faults.
+inline Ext ArcTan(Ext a) { return Ext(CorrectlyRoundedArcTan(a.value())); }
+
+// A sign change is exact in any format.
 inline Ext Abs(Ext a) { return Ext(std::fabs(a.value())); }
 
 }  // namespace tolvex

@@ -10,6 +10,8 @@ function(tolvex_fuzz_target name)
   target_include_directories(${name} PRIVATE ${FUZZ_INCLUDES})
   target_compile_options(${name} PRIVATE ${TOLVEX_FUZZ_FLAGS})
   target_link_options(${name} PRIVATE ${TOLVEX_FUZZ_FLAGS})
+  # The arithmetic's MPFR steps and the arctangent.
+  target_link_libraries(${name} PRIVATE Tolvex::MPFR)
   tolvex_target_defaults(${name})
   add_test(NAME ${name}
     COMMAND ${CMAKE_COMMAND}

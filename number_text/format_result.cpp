@@ -3,35 +3,13 @@
 #include <cstring>
 #include <string>
 
+#include "extended.h"
+#include "extended_format.h"
 #include "number_text.h"
 
 namespace tolvex {
 
 namespace {
-
-// The fields of an 80-bit extended value, read from its bytes so that the
-// special encodings are told apart without any arithmetic on them.
-struct ExtendedFields {
-  bool negative;
-  unsigned biased_exponent;   // 15 bits, bias 16383
-  std::uint64_t significand;  // with the explicit integer bit on top
-};
-
-constexpr unsigned kExponentBias = 16383;
-constexpr unsigned kMaxBiasedExponent = 0x7FFF;
-constexpr std::uint64_t kIntegerBit = std::uint64_t{1} << 63;
-
-ExtendedFields Fields(long double v) {
-  // Little-endian x87 layout: 8 bytes of significand, then sign and exponent.
-  unsigned char bytes[sizeof(long double)];
-  std::memcpy(bytes, &v, sizeof bytes);
-  ExtendedFields f{};
-  std::memcpy(&f.significand, bytes, sizeof f.significand);
-  const unsigned top = static_cast<unsigned>(bytes[8]) | static_cast<unsigned>(bytes[9]) << 8;
-  f.negative = (top & 0x8000u) != 0;
-  f.biased_exponent = top & kMaxBiasedExponent;
-  return f;
-}
 
 // floor(e * log10(2)) by fixed-point arithmetic; the constant is
 // log10(2) * 2^48 rounded down, which keeps the result exact for |e| < 17000,
@@ -45,7 +23,7 @@ int FloorLog10OfPowerOfTwo(int e) {
 // is in force: the fraction x - trunc(x) is exact.
 std::uint64_t RoundToInteger(long double x) {
   std::uint64_t whole = static_cast<std::uint64_t>(x);
-  const long double fraction = x - static_cast<long double>(whole);
+  const long double fraction = ExtSteps::Sub(x, static_cast<long double>(whole));
   if (fraction > 0.5L || (fraction == 0.5L && (whole & 1u) != 0)) ++whole;
   return whole;
 }
@@ -80,7 +58,7 @@ ShortDecimal RoundedDecimal(long double magnitude, unsigned biased_exponent) {
   // When it is one less, the scaled value reaches 10^18 and the digits are
   // taken again from the one scaling by the true exponent: dividing the
   // first result by ten would round twice.
-  const int e = static_cast<int>(biased_exponent) - static_cast<int>(kExponentBias);
+  const int e = static_cast<int>(biased_exponent) - static_cast<int>(kExtendedExponentBias);
   int n = FloorLog10OfPowerOfTwo(e) + 1;
   long double scaled = ScaleByPowerOfTen(magnitude, 18 - n);
   if (scaled >= static_cast<long double>(kTenTo18)) {
@@ -91,7 +69,7 @@ ShortDecimal RoundedDecimal(long double magnitude, unsigned biased_exponent) {
   // Only rounding to an integer can still reach 10^18 (as 9999.5 does).
   std::uint64_t x = RoundToInteger(scaled);
   if (x >= kTenTo18) {
-    x = RoundToInteger(static_cast<long double>(x) / 10);
+    x = RoundToInteger(ExtSteps::Div(static_cast<long double>(x), 10));
     ++n;
   }
 
@@ -156,9 +134,9 @@ std::string Layout(bool negative, const ShortDecimal& d, char mark) {
 }  // namespace
 
 std::string FormatResult(long double value) {
-  const ExtendedFields f = Fields(value);
-  if (f.biased_exponent == kMaxBiasedExponent) {
-    if (f.significand == kIntegerBit) return f.negative ? "-INF" : "INF";
+  const ExtendedFields f = FieldsOf(value);
+  if (f.biased_exponent == kExtendedMaxBiasedExponent) {
+    if (f.significand == kExtendedIntegerBit) return f.negative ? "-INF" : "INF";
     return "NAN";  // every NaN, and the pseudo-infinities and pseudo-NaNs
   }
   // Zeros and subnormals show as 0 (and so would a pseudo-denormal, though
@@ -166,7 +144,7 @@ std::string FormatResult(long double value) {
   if (f.biased_exponent == 0) return "0";
   // An unnormal (integer bit clear) is no number to the x87: it refuses it
   // as an operand, as it does a NaN.
-  if ((f.significand & kIntegerBit) == 0) return "NAN";
+  if ((f.significand & kExtendedIntegerBit) == 0) return "NAN";
 
   return Layout(f.negative, RoundedDecimal(std::fabs(value), f.biased_exponent), DecimalMark());
 }

@@ -6,6 +6,7 @@
 
 #include "conversion_mode.h"
 #include "errors.h"
+#include "extended.h"
 #include "number_text.h"
 
 namespace tolvex {
@@ -55,8 +56,8 @@ std::size_t SkipSpaces(std::string_view s, std::size_t i) {
 // stays so and the caller rejects the text.
 std::size_t AccumulateDigits(std::string_view s, std::size_t i, long double& d) {
   while (i < s.size() && IsDigit(s[i])) {
-    d = d * 10;
-    d = d + DigitValue(s[i]);
+    d = ExtSteps::Mul(d, 10);
+    d = ExtSteps::Add(d, DigitValue(s[i]));
     ++i;
   }
   return i;

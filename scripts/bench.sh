@@ -25,8 +25,11 @@ export LC_ALL=C.UTF-8
 
 echo "== build ($build)"
 cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTOLVEX_BENCHMARKS=ON >/dev/null
+# The other backend's calculation and conversion benchmarks, where built.
+other=$(cmake --build "$build" --target help | grep -oE '(calc|number)_bench_[a-z0-9]+' | sort -u)
+# shellcheck disable=SC2086 # one target a word
 cmake --build "$build" -j "$jobs" --target \
-  calc_bench number_bench window_bench tolvex_startup_probe minimal_qt_window
+  calc_bench number_bench $other window_bench tolvex_startup_probe minimal_qt_window
 
 run_benchmark() {
   echo
@@ -34,8 +37,13 @@ run_benchmark() {
   # shellcheck disable=SC2086 # the options are meant to split into words
   "$build/$1" ${BENCH_ARGS:-}
 }
-run_benchmark calc/bench/calc_bench
-run_benchmark number_text/bench/number_bench
+# The calculation and the conversions on each backend that was built: the
+# chosen one under the plain name, the other with its name appended.
+for bench in calc/bench/calc_bench number_text/bench/number_bench; do
+  for exe in "$build/$bench" "$build/${bench}"_*; do
+    if [ -x "$exe" ]; then run_benchmark "${exe#"$build"/}"; fi
+  done
+done
 run_benchmark bench/window_bench
 
 programs=(tolvex_startup_probe minimal_qt_window)

@@ -7,6 +7,7 @@ packages=(
   cmake g++ make pkg-config
   qt6-base-dev qt6-base-dev-tools libgl-dev
   libgtest-dev libgmock-dev libbenchmark-dev
+  libmpfr-dev
   fonts-liberation2 fontconfig
   xvfb xauth x11-utils xdotool
   clang libclang-rt-14-dev

@@ -7,9 +7,9 @@
 #include <QTest>
 
 #include "application_title.h"
+#include "arithmetic_mode.h"
 #include "error_channel.h"
 #include "errors.h"
-#include "extended.h"
 #include "main_window.h"
 #include "message_box_catcher.h"
 #include "number_text.h"

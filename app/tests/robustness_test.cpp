@@ -12,11 +12,11 @@
 #include <random>
 
 #include "../../ui/tests/default_readouts.h"
+#include "arithmetic_mode.h"
 #include "coil.h"
 #include "error_channel.h"
 #include "error_report.h"
 #include "errors.h"
-#include "extended.h"
 #include "main_window.h"
 #include "message_box_catcher.h"
 #include "number_text.h"

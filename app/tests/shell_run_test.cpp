@@ -9,8 +9,8 @@
 #include <cstdio>
 #include <cstring>
 
+#include "arithmetic_mode.h"
 #include "errors.h"
-#include "extended.h"
 #include "message_box_catcher.h"
 #include "number_text.h"
 #include "shell.h"

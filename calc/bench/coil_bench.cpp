@@ -4,6 +4,7 @@
 #include <benchmark/benchmark.h>
 
 #include "../tests/default_coil.h"
+#include "arithmetic_mode.h"
 #include "coil.h"
 #include "turn_field.h"
 

@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 
+#include "arithmetic_mode.h"
 #include "coil.h"
 #include "default_coil.h"
 #include "figures.h"

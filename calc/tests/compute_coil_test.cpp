@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "arithmetic_mode.h"
 #include "coil.h"
 #include "default_coil.h"
 #include "figures.h"

@@ -2,32 +2,32 @@
 
 #include <gtest/gtest.h>
 
-#include <cmath>
-#include <cstdlib>
-
+#include "arithmetic_mode.h"
 #include "extended.h"
+#include "extended_format.h"
+#include "nearest_extended.h"
 
 namespace tolvex {
 namespace {
 
-// The run-time library's correctly rounded reading of a decimal text: an
-// independent check of the compiler's reading of the same literal.
-long double Nearest(const char* text) { return std::strtold(text, nullptr); }
+using test::NearestExtended;
 
 TEST(ConstantsTest, PiApproxIsTheNearestValueToItsDecimal) {
-  EXPECT_EQ(PI_APPROX, Nearest("3.1415926"));
+  EXPECT_EQ(PI_APPROX, NearestExtended("3.1415926"));
 }
 
 TEST(ConstantsTest, PiApproxSquaredIsNearestAndEqualsTheExtendedProduct) {
   SetArithmeticMode();
-  EXPECT_EQ(PI_APPROX_SQUARED, Nearest("9.86960406437476"));
+  EXPECT_EQ(PI_APPROX_SQUARED, NearestExtended("9.86960406437476"));
   EXPECT_EQ((Ext(PI_APPROX) * Ext(PI_APPROX)).value(), PI_APPROX_SQUARED);
 }
 
 TEST(ConstantsTest, Mu0IsTheRoundedProductOneUlpAboveTheNearestValue) {
-  const long double nearest = Nearest("1.25663704E-6");
-  EXPECT_EQ(MU0, std::nextafter(nearest, 1.0L));
-  EXPECT_EQ(MU0, Nearest("1.25663704") * Nearest("1E-6"));
+  SetArithmeticMode();
+  ExtendedFields oneAbove = FieldsOf(NearestExtended("1.25663704E-6"));
+  ++oneAbove.significand;  // no carry: the significand is not all ones
+  EXPECT_EQ(FieldsOf(MU0), oneAbove);
+  EXPECT_EQ(MU0, (Ext(NearestExtended("1.25663704")) * Ext(NearestExtended("1E-6"))).value());
 }
 
 TEST(ConstantsTest, TwiceMu0IsExact) {
@@ -36,7 +36,7 @@ TEST(ConstantsTest, TwiceMu0IsExact) {
 }
 
 TEST(ConstantsTest, FieldDivisorIsNearestToItsDecimalAndFourTimesPiApprox) {
-  EXPECT_EQ(FOUR_PI_APPROX, Nearest("12.5663704"));
+  EXPECT_EQ(FOUR_PI_APPROX, NearestExtended("12.5663704"));
   EXPECT_EQ(FOUR_PI_APPROX, 4 * PI_APPROX);
 }
 

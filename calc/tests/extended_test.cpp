@@ -9,6 +9,7 @@
 #include <numbers>
 #include <string>
 
+#include "arithmetic_mode.h"
 #include "figures.h"
 
 namespace tolvex {
@@ -163,6 +164,33 @@ TEST_F(ExtendedTest, ArcTanIsOddAndCorrectlyRoundedAtItsKnownValues) {
   EXPECT_EQ(ArcTan(-kInf).value(), -kPi / 2);
   EXPECT_TRUE(SameBits(ArcTan(-0.0L).value(), -0.0L));
   EXPECT_TRUE(SameBits(ArcTan(-0.75L).value(), -ArcTan(0.75L).value()));
+}
+
+// Arguments at which the x87 unit's own arctangent (fpatan, atanl) is one
+// unit in the last place off; the correctly rounded values are mpmath's at
+// 256 bits, rounded once (reference/extended_reference.py's atan).
+struct ArcTanCase {
+  long double argument, correctlyRounded;
+};
+
+// clang-format off
+const ArcTanCase kArcTanCases[] = {
+    {0xB9ADA01FF35B4040p-67L, 0xB92C065D61263F7Ap-67L},
+    {0x9994B206B329640Ep-54L, 0xC8DA839BDE0242A4p-63L},
+    {0xB84F9261F09F24C4p-67L, 0xB7D0CDE6D15E4B60p-67L},
+    {0xAE58B4DEDCB169BEp-63L, 0xF0003B88D01E3EA7p-64L},
+    {0x8EF7134A9DEE2695p-66L, 0x8E0C050F97CE2226p-66L},
+    {0x997BC0BC32F78178p-62L, 0x967E809D495DC975p-63L},
+};
+// clang-format on
+
+TEST_F(ExtendedTest, ArcTanIsCorrectlyRoundedWhereTheX87IsNot) {
+  for (const ArcTanCase& c : kArcTanCases) {
+    EXPECT_TRUE(SameBits(ArcTan(c.argument).value(), c.correctlyRounded))
+        << std::hexfloat << c.argument << ": " << ArcTan(c.argument).value();
+    EXPECT_TRUE(SameBits(ArcTan(-c.argument).value(), -c.correctlyRounded))
+        << std::hexfloat << -c.argument;
+  }
 }
 
 #if defined(__x86_64__) || defined(__i386__)

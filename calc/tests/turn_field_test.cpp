@@ -7,6 +7,7 @@
 #include <numbers>
 #include <string>
 
+#include "arithmetic_mode.h"
 #include "coil.h"
 #include "constants.h"
 #include "default_coil.h"

@@ -12,10 +12,10 @@
 #include <string_view>
 
 #include "../tests/fake_form.h"
+#include "arithmetic_mode.h"
 #include "coil.h"
 #include "commands.h"
 #include "errors.h"
-#include "extended.h"
 #include "number_text.h"
 
 using tolvex::Field;

@@ -16,8 +16,8 @@
 #include <string>
 #include <string_view>
 
+#include "arithmetic_mode.h"
 #include "errors.h"
-#include "extended.h"
 #include "number_text.h"
 
 namespace {

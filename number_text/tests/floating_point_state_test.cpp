@@ -5,8 +5,8 @@
 #include <string_view>
 #include <vector>
 
+#include "arithmetic_mode.h"
 #include "errors.h"
-#include "extended.h"
 #include "number_text.h"
 #include "test_support.h"
 

@@ -5,6 +5,7 @@
 #include <ostream>
 #include <string>
 
+#include "nearest_extended.h"
 #include "number_text.h"
 #include "test_support.h"
 
@@ -14,9 +15,7 @@ namespace {
 using testing::BitsOf;
 using Limits = std::numeric_limits<long double>;
 
-long double NearestPowerOfTen(int k) {
-  return std::strtold(("1e" + std::to_string(k)).c_str(), nullptr);
-}
+long double NearestPowerOfTen(int k) { return test::NearestExtended("1e" + std::to_string(k)); }
 
 TEST(ScaleByPowerOfTenTest, SmallPowersAreOneCorrectlyRoundedStep) {
   // Up to 10^27 multiplication and division are exact powers, rounded once;
@@ -27,7 +26,7 @@ TEST(ScaleByPowerOfTenTest, SmallPowersAreOneCorrectlyRoundedStep) {
   for (int k = 1; k <= 27; ++k) {
     EXPECT_EQ(BitsOf(ScaleByPowerOfTen(1, -k)), BitsOf(NearestPowerOfTen(-k))) << -k;
     EXPECT_EQ(BitsOf(ScaleByPowerOfTen(3, -k)),
-              BitsOf(std::strtold(("3e-" + std::to_string(k)).c_str(), nullptr)))
+              BitsOf(test::NearestExtended("3e-" + std::to_string(k))))
         << -k;
   }
 }

@@ -8,13 +8,16 @@ no code with the C++ calculation, so when both agree to the last bit, the
 grouping and order of every formula is the one written down here.
 
 Prints the tables of last_bit_test.cpp, with the figures as C++ hexadecimal
-long double literals. Only + - * / and the square root are replayed: those are
-correctly rounded in the extended format; the arctangent is not pinned.
+long double literals. + - * / and the square root are replayed exactly; the
+arctangent of the angle Fi is taken from mpmath at 256 bits and then rounded
+once, which is the correctly rounded arctangent the calculation uses.
 """
 
 import random
 from decimal import Decimal
 from fractions import Fraction
+
+import mpmath
 
 SIGNIFICAND_BITS = 64
 
@@ -80,6 +83,16 @@ def sqrt(a):
     if half * half < target or (half * half == target and m % 2 == 1):
         m += 1
     return m * Fraction(2) ** shift
+
+
+def atan(a):
+    """The correctly rounded arctangent of an extended value. The argument is
+    exact at 256 bits, and the 192 bits beyond the 64 kept leave no doubt
+    about the rounding for the arguments of this table."""
+    sign = -1 if a < 0 else 1  # the arctangent is odd; man_exp drops the sign
+    with mpmath.workprec(256):
+        m, e = mpmath.atan(mpmath.mpf(abs(a.numerator)) / a.denominator).man_exp
+    return sign * rnd(Fraction(m) * Fraction(2) ** e)
 
 
 def lit(text):
@@ -165,7 +178,16 @@ def field(N, aAvg, bAvg, x, y, z, I):
     s4 = term(dxp, dxp, dyp, rpp, dym, rpm)
     bz = add(add(add(s1, s2), s3), s4)
     bmod = sqrt(add(add(mul(bx, bx), mul(by, by)), mul(bz, bz)))
-    return {"Bx": bx, "By": by, "Bz": bz, "Bmod": bmod}
+    bxy = sqrt(add(mul(bx, bx), mul(by, by)))
+    if bz > 0:
+        fi = div(mul(atan(div(bxy, bz)), 180), PI_APPROX)
+    elif bz < 0:
+        fi = add(div(mul(atan(div(bxy, bz)), 180), PI_APPROX), 180)
+    elif bx == 0 and by == 0:
+        fi = Fraction(360)
+    else:
+        fi = Fraction(90)
+    return {"Bx": bx, "By": by, "Bz": bz, "Bmod": bmod, "Fi": fi}
 
 
 # Coils: the window's default one and more of uneven sizes, drawn once from
@@ -229,7 +251,7 @@ def main():
         for p in POINTS:
             f = field(r["N"], r["aAvg"], r["bAvg"], *(lit(c) for c in p), r["I"])
             print(f'    {{"{name}", {{{", ".join(c + "L" for c in p)}}},')
-            print("     {" + ", ".join(hexlit(f[k]) for k in ("Bx", "By", "Bz", "Bmod")) + "}},")
+            print("     {" + ", ".join(hexlit(f[k]) for k in ("Bx", "By", "Bz", "Bmod", "Fi")) + "}},")
     print("};")
 
 
