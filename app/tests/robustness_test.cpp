@@ -17,6 +17,7 @@
 #include "error_channel.h"
 #include "error_report.h"
 #include "errors.h"
+#include "extended_format.h"
 #include "main_window.h"
 #include "message_box_catcher.h"
 #include "number_text.h"
@@ -49,7 +50,9 @@ constexpr int kFirstFieldReadOut = 9;  // eBx: from here on the field functions
 const char* const kResults[] = {"eN",  "eR",  "eSource2", "ej",  "ejcond", "eP",   "eB0",
                                 "eK0", "eBx", "eBy",      "eBz", "eBmod",  "eFi0", "em"};
 
-bool SameBits(long double a, long double b) { return std::memcmp(&a, &b, 10) == 0; }
+// Through the format's fields: the bytes of a long double are laid out
+// differently where it is binary128.
+bool SameBits(long double a, long double b) { return FieldsOf(a) == FieldsOf(b); }
 
 bool SameModel(const CoilModel& a, const CoilModel& b) {
   const long double CoilModel::*all[] = {

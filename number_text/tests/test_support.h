@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "extended_format.h"
 #include "number_text.h"
 
 namespace tolvex::testing {
@@ -19,22 +20,17 @@ struct ExtendedBits {
   friend bool operator==(const ExtendedBits&, const ExtendedBits&) = default;
 };
 
+// Through the fields of the format, so that it holds for either layout of
+// long double.
 inline ExtendedBits BitsOf(long double v) {
-  unsigned char bytes[sizeof(long double)];
-  std::memcpy(bytes, &v, sizeof bytes);
-  ExtendedBits b{};
-  std::memcpy(&b.significand, bytes, 8);
-  std::memcpy(&b.sign_and_exponent, bytes + 8, 2);
-  return b;
+  const ExtendedFields f = FieldsOf(v);
+  return {f.significand,
+          static_cast<std::uint16_t>((f.negative ? 0x8000u : 0u) | f.biased_exponent)};
 }
 
 inline long double FromBits(std::uint16_t sign_and_exponent, std::uint64_t significand) {
-  long double v = 0;
-  unsigned char bytes[sizeof(long double)] = {};
-  std::memcpy(bytes, &significand, 8);
-  std::memcpy(bytes + 8, &sign_and_exponent, 2);
-  std::memcpy(&v, bytes, sizeof bytes);
-  return v;
+  return FromFields({(sign_and_exponent & 0x8000u) != 0,
+                     sign_and_exponent & kExtendedMaxBiasedExponent, significand});
 }
 
 inline std::string ConvertErrorText(std::string_view trimmed) {
