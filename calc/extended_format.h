@@ -40,6 +40,9 @@ inline ExtendedFields FieldsOf(long double v) {
   return f;
 }
 
+// Every x87 long double is an extended value.
+inline bool HoldsExtendedValue(long double) { return true; }
+
 inline long double FromFields(const ExtendedFields& f) {
   unsigned char bytes[sizeof(long double)] = {};
   std::memcpy(bytes, &f.significand, sizeof f.significand);
@@ -79,6 +82,16 @@ inline ExtendedFields FieldsOf(long double v) {
       ((half[1] & detail::kHighFractionMask) | half[0]) != 0)
     f.significand |= 1;
   return f;
+}
+
+// Whether v is an extended value (or an infinity or NaN), so that FieldsOf
+// loses nothing: none of the 49 fraction bits below the extended ones set.
+// Decimal literals in the source are rounded to 113 bits and mostly are not.
+inline bool HoldsExtendedValue(long double v) {
+  std::uint64_t half[2];
+  std::memcpy(half, &v, sizeof half);
+  const bool special = ((half[1] >> 48) & kExtendedMaxBiasedExponent) == kExtendedMaxBiasedExponent;
+  return special || (half[0] & ((std::uint64_t{1} << detail::kFractionShift) - 1)) == 0;
 }
 
 inline long double FromFields(const ExtendedFields& f) {

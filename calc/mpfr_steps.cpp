@@ -58,7 +58,14 @@ bool IsNaN(const ExtendedFields& f) {
   return f.biased_exponent == kExtendedMaxBiasedExponent && f.significand != kExtendedIntegerBit;
 }
 
-void Set(mpfr_ptr x, const ExtendedFields& f) {
+void Set(mpfr_ptr x, long double v, const ExtendedFields& f) {
+  if (!HoldsExtendedValue(v)) [[unlikely]] {
+    // Only where long double is wider than the format, for a value that did
+    // not come out of these steps (a decimal literal of a test): the nearest
+    // extended value stands for it.
+    mpfr_subnormalize(x, mpfr_set_ld(x, v, MPFR_RNDN), MPFR_RNDN);
+    return;
+  }
   const int sign = f.negative ? -1 : 1;
   if (f.biased_exponent == kExtendedMaxBiasedExponent) {
     mpfr_set_inf(x, sign);  // NaNs never get here
@@ -134,8 +141,8 @@ long double Binary(Operation op, long double a, long double b) {
   if (IsNaN(fa) || IsNaN(fb)) [[unlikely]]
     return PassedOnNaN(fa, fb);
   Registers& g = Enter();
-  Set(g.a, fa);
-  Set(g.b, fb);
+  Set(g.a, a, fa);
+  Set(g.b, b, fb);
   return Result(g.r, op(g.r, g.a, g.b, MPFR_RNDN));
 }
 
@@ -146,7 +153,7 @@ long double Unary(Function op, long double a) {
   if (IsNaN(fa)) [[unlikely]]
     return Quiet(fa);
   Registers& g = Enter();
-  Set(g.a, fa);
+  Set(g.a, a, fa);
   return Result(g.r, op(g.r, g.a, MPFR_RNDN));
 }
 
@@ -158,8 +165,8 @@ bool Compare(Predicate p, long double a, long double b) {
   const ExtendedFields fb = FieldsOf(b);
   if (IsNaN(fa) || IsNaN(fb)) return false;
   Registers& g = Enter();
-  Set(g.a, fa);
-  Set(g.b, fb);
+  Set(g.a, a, fa);
+  Set(g.b, b, fb);
   return p(g.a, g.b) != 0;
 }
 

@@ -16,17 +16,23 @@ constexpr std::array kResults = {Field::N,  Field::R,    Field::Source2, Field::
 
 long double Read(const FormView& form, Field field) { return ParseNumber(form.Text(field)); }
 
+// The thresholds below which a read-out shows as "0", 1E-6 and 1E-4 to the
+// nearest extended value, in hexadecimal so that no compiler rounds them to
+// a wider long double first.
+constexpr long double kNegligibleShare = 0x8637BD05AF6C69B6p-83L;  // 1E-6
+constexpr long double kNegligibleAngle = 0xD1B71758E219652Cp-77L;  // 1E-4
+
 // A component that is a negligible share of the modulus, or any component
 // where there is no field at all, shows as a plain zero rather than as
 // rounding noise.
 std::string ComponentText(long double component, long double modulus) {
   if (modulus == 0) return "0";
-  if (Abs(Ext(component) / modulus) <= 1E-6L) return "0";
+  if (Abs(Ext(component) / modulus) <= kNegligibleShare) return "0";
   return FormatResult(component);
 }
 
 std::string AngleText(long double degrees) {
-  if (Abs(degrees) <= 1E-4L) return "0";
+  if (Abs(degrees) <= kNegligibleAngle) return "0";
   return FormatResult(degrees);
 }
 

@@ -9,9 +9,13 @@ namespace tolvex::detail {
 // The destructor puts back the caller's environment, flags and mode
 // included, so a conversion leaves no trace in the caller's state.
 //
-// The calculator normally runs with overflow and division traps armed; a
-// text conversion has to see an overflow as a result (infinity) it can turn
-// into a conversion error, never as a fault.
+// The program itself masks every trap (it finds faults by checking results,
+// see extended.h), so in the program this changes only flags it clears
+// anyway. It is there for callers in any other mode, traps armed, another
+// rounding or a shorter precision: a text conversion has to see an overflow
+// as a result (infinity) it can turn into a conversion error, never as a
+// fault, and must round as the x87 steps do in the program's own mode. The
+// MPFR steps need none of this, but the flags are kept all the same.
 class ConversionMode {
  public:
   ConversionMode();

@@ -1,11 +1,13 @@
+#include "format_result.h"
+
 #include <cmath>
 #include <cstdint>
-#include <cstring>
 #include <string>
 
+#include "decimal_mark.h"
 #include "extended.h"
 #include "extended_format.h"
-#include "number_text.h"
+#include "power_of_ten.h"
 
 namespace tolvex {
 

@@ -1,3 +1,5 @@
+#include "parse_number.h"
+
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
@@ -5,9 +7,10 @@
 #include <string>
 
 #include "conversion_mode.h"
+#include "decimal_mark.h"
 #include "errors.h"
 #include "extended.h"
-#include "number_text.h"
+#include "power_of_ten.h"
 
 namespace tolvex {
 

@@ -11,6 +11,10 @@
 #include "number_text.h"
 #include "test_support.h"
 
+// The x87 unit's control word and the SSE control register are x86 state:
+// elsewhere there is no such foreign mode to survive.
+#if defined(__x86_64__) || defined(__i386__)
+
 namespace tolvex {
 namespace {
 
@@ -66,9 +70,10 @@ Outcome ParseUnder(unsigned short control_word, int flags, std::string_view text
   return outcome;
 }
 
-// The calculator's own mode: invalid operation, division by zero and
-// overflow trap.
-constexpr unsigned short kCalculatorMode = 0x1332;
+// A caller with the invalid-operation, division and overflow traps armed
+// (the program itself runs with all of them masked, 0x137F, and finds the
+// faults by checking results): a conversion must still never fault.
+constexpr unsigned short kTrapsArmed = 0x1332;
 constexpr unsigned short kAllMasked = 0x037F;
 constexpr unsigned short kTowardZero = 0x0F7F;
 constexpr unsigned short kDownward = 0x077F;
@@ -104,8 +109,8 @@ TEST_P(FloatingPointStateTest, ConvertsInItsOwnModeAndLeavesTheCallersStateAlone
 
 INSTANTIATE_TEST_SUITE_P(
     Modes, FloatingPointStateTest,
-    ::testing::Combine(::testing::Values(StateCase{kCalculatorMode, 0},
-                                         StateCase{kCalculatorMode, FE_INEXACT | FE_UNDERFLOW},
+    ::testing::Combine(::testing::Values(StateCase{kTrapsArmed, 0},
+                                         StateCase{kTrapsArmed, FE_INEXACT | FE_UNDERFLOW},
                                          StateCase{kAllMasked, FE_ALL_EXCEPT},
                                          StateCase{kTowardZero, 0},
                                          StateCase{kDownward, FE_INEXACT},
@@ -117,10 +122,10 @@ INSTANTIATE_TEST_SUITE_P(
                                          "1E4933", "123456789012345678901234567890E4900", "abc")));
 
 TEST(FloatingPointStateTest, ArmedTrapsDoNotFireOnOverflow) {
-  const Outcome outcome = ParseUnder(kCalculatorMode, 0, "1E4999");
+  const Outcome outcome = ParseUnder(kTrapsArmed, 0, "1E4999");
   EXPECT_TRUE(outcome.rejected);
   EXPECT_EQ(outcome.after.flags, 0);
-  EXPECT_EQ(outcome.after.control_word, kCalculatorMode | 0x40);
+  EXPECT_EQ(outcome.after.control_word, kTrapsArmed | 0x40);
 }
 
 // FormatResult runs in whatever mode the caller has, traps armed included:
@@ -142,7 +147,7 @@ TEST(FloatingPointStateTest, FormattingFaultsInNoMode) {
   std::fenv_t outside;
   std::fegetenv(&outside);
   std::feclearexcept(FE_ALL_EXCEPT);
-  LoadControlWord(kCalculatorMode);
+  LoadControlWord(kTrapsArmed);
   std::vector<std::string> texts;
   for (const long double v : values) texts.push_back(FormatResult(v));
   std::fesetenv(&outside);
@@ -152,3 +157,5 @@ TEST(FloatingPointStateTest, FormattingFaultsInNoMode) {
 
 }  // namespace
 }  // namespace tolvex
+
+#endif

@@ -1,3 +1,5 @@
+#include "power_of_ten.h"
+
 #include <climits>
 #include <cmath>
 #include <cstdlib>
@@ -8,7 +10,6 @@
 #include "extended_limits.h"
 #include "extended_literal.h"
 #include "nearest_extended.h"
-#include "number_text.h"
 #include "test_support.h"
 
 namespace tolvex {

@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
-#include <cstring>
 #include <string>
 #include <string_view>
 
@@ -12,25 +11,23 @@
 
 namespace tolvex::testing {
 
-// The 80 meaningful bits of an extended value; the padding bytes of a long
-// double hold garbage and must not take part in comparisons.
+// The 80 meaningful bits of an extended value, whatever the layout of long
+// double; the padding bytes of the x87 layout hold garbage and must not
+// take part in comparisons.
 struct ExtendedBits {
   std::uint64_t significand;
   std::uint16_t sign_and_exponent;
   friend bool operator==(const ExtendedBits&, const ExtendedBits&) = default;
 };
 
-// Through the fields of the format, so that it holds for either layout of
-// long double.
 inline ExtendedBits BitsOf(long double v) {
   const ExtendedFields f = FieldsOf(v);
   return {f.significand,
-          static_cast<std::uint16_t>((f.negative ? 0x8000u : 0u) | f.biased_exponent)};
+          static_cast<std::uint16_t>(f.biased_exponent | (f.negative ? 0x8000u : 0u))};
 }
 
 inline long double FromBits(std::uint16_t sign_and_exponent, std::uint64_t significand) {
-  return FromFields({(sign_and_exponent & 0x8000u) != 0,
-                     sign_and_exponent & kExtendedMaxBiasedExponent, significand});
+  return FromFields({(sign_and_exponent & 0x8000u) != 0, sign_and_exponent & 0x7FFFu, significand});
 }
 
 inline std::string ConvertErrorText(std::string_view trimmed) {
