@@ -16,20 +16,48 @@ packages=(
   desktop-file-utils appstream dpkg-dev file
 )
 
+# The arm64 build (scripts/test_arm64.sh): Debian's cross compiler, qemu's
+# user-mode emulator to run what it builds, and the arm64 libraries beside
+# the host's through multiarch. Not needed where arm64 is the machine itself.
+cross_arch=arm64
+native_arch=$(dpkg --print-architecture)
+if [ "$native_arch" != "$cross_arch" ]; then
+  packages+=(
+    g++-aarch64-linux-gnu qemu-user
+    "libgtest-dev:$cross_arch" "libgmock-dev:$cross_arch"
+    "libmpfr-dev:$cross_arch" "libgmp-dev:$cross_arch"
+    "qt6-base-dev:$cross_arch" "libgl-dev:$cross_arch"
+  )
+fi
+
+root_run() {
+  if [ "$(id -u)" -eq 0 ]; then
+    "$@"
+  elif command -v sudo >/dev/null; then
+    sudo "$@"
+  else
+    echo "setup: needs root rights or sudo for: $*" >&2
+    exit 1
+  fi
+}
+
+# Adding the architecture only makes apt fetch its package lists from the
+# next update on, which the install below then runs; a second run finds it
+# there and adds nothing.
+if [ "$native_arch" != "$cross_arch" ] &&
+  ! dpkg --print-foreign-architectures | grep -qx "$cross_arch"; then
+  echo "setup: adding the $cross_arch architecture"
+  root_run dpkg --add-architecture "$cross_arch"
+fi
+
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
 done
 [ ${#missing[@]} -eq 0 ] && exit 0
 
-if [ "$(id -u)" -eq 0 ]; then
-  sudo=()
-elif command -v sudo >/dev/null; then
-  sudo=(sudo)
-else
-  echo "setup: missing packages (${missing[*]}) and no root rights or sudo to install them" >&2
-  exit 1
-fi
 echo "setup: installing ${missing[*]}"
-"${sudo[@]}" apt-get update
-DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y --no-install-recommends "${missing[@]}"
+root_run apt-get update
+# An arm64 library must have the very version of its amd64 twin, so those
+# twins may be upgraded on the way.
+root_run env DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends "${missing[@]}"

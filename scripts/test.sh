@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Sets up the machine, builds everything and runs every test: the normal
 # build, the same tests under AddressSanitizer and UndefinedBehaviorSanitizer,
-# and the fuzzers for a bounded time.
+# the fuzzers for a bounded time, and the arm64 build under emulation.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup.sh
@@ -33,3 +33,10 @@ echo "== fuzzers, a bounded time each"
 CXX=clang++ cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTOLVEX_FUZZ=ON -DTOLVEX_GUI=OFF "$strict"
 cmake --build build-fuzz -j "$jobs" --target number_fuzz calculate_fuzz
 ctest --test-dir build-fuzz --output-on-failure -j "$jobs" -L fuzz
+
+# Where the machine is not arm64 itself: there the build above was the arm64
+# one already.
+if [ "$(dpkg --print-architecture)" != arm64 ]; then
+  echo "== arm64: cross-built, tests under qemu"
+  scripts/test_arm64.sh
+fi

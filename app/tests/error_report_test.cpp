@@ -17,6 +17,7 @@
 using namespace tolvex;
 using namespace tolvex::test;
 
+#if defined(__x86_64__) || defined(__i386__)
 namespace {
 unsigned short X87StatusWord() {
   unsigned short status = 0;
@@ -24,6 +25,7 @@ unsigned short X87StatusWord() {
   return status;
 }
 }  // namespace
+#endif
 
 class ErrorReportTest : public QObject {
   Q_OBJECT
@@ -113,10 +115,12 @@ class ErrorReportTest : public QObject {
     QTest::keyClick(edit("eD"), Qt::Key_Return);
     QTRY_COMPARE(catcher.seen.size(), 1);
     QCOMPARE(catcher.seen.first().text, QStringLiteral("Floating point division by zero."));
+#if defined(__x86_64__) || defined(__i386__)
     // The x87 flags the computation raised are cleared (the box's own
     // double arithmetic runs on SSE and may set its inexact flag there).
     QCOMPARE(X87StatusWord() & 0x3F, 0);
     QCOMPARE(X87ControlWord() & 0x0F00, 0x0300);
+#endif
     QCOMPARE(edit("eReady")->text(), QStringLiteral("Ждите ..."));
     QTRY_COMPARE(QApplication::focusWidget(), edit("eD"));
 

@@ -16,6 +16,8 @@
 #include "calculate_oracle.h"
 #include "error_channel.h"
 #include "error_report.h"
+#include "errors.h"
+#include "extended_format.h"
 #include "fake_form.h"
 #include "main_window.h"
 #include "message_box_catcher.h"
@@ -42,7 +44,9 @@ constexpr Field kInputs[] = {Field::a1,      Field::a2,     Field::b2,  Field::H
                              Field::D,       Field::Lambda, Field::Roe, Field::Ro,
                              Field::Source1, Field::x,      Field::y,   Field::z};
 
-bool SameBits(long double a, long double b) { return std::memcmp(&a, &b, 10) == 0; }
+// Through the format's fields: the bytes of a long double are laid out
+// differently where it is binary128.
+bool SameBits(long double a, long double b) { return FieldsOf(a) == FieldsOf(b); }
 
 bool SameModel(const CoilModel& a, const CoilModel& b) {
   const long double CoilModel::*all[] = {

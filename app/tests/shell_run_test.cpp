@@ -51,7 +51,9 @@ int RunUntilExit(int argc, char** argv) {
       Check(w->isVisible(), "the window is shown");
       Check(w->windowTitle() == QStringLiteral("Tolvexium V1.0"), "window title");
       Check(!QApplication::windowIcon().isNull(), "application icon");
+#if defined(__x86_64__) || defined(__i386__)
       Check(X87ControlWord() == 0x137F, "arithmetic mode at start");
+#endif
       // Qt's notice of changed regional settings reloads the separator.
       const char regional = DecimalMark();
       LoadDecimalMarkFrom(regional == ',' ? "." : ",");

@@ -9,16 +9,19 @@
 #include "arithmetic_mode.h"
 #include "coil.h"
 #include "default_coil.h"
+#include "extended_limits.h"
+#include "extended_literal.h"
 #include "figures.h"
 
 namespace tolvex {
 namespace {
 
 using test::PrintTo;
+using test::operator""_ext;
 
 constexpr long double kNaN = std::numeric_limits<long double>::quiet_NaN();
 constexpr long double kInf = std::numeric_limits<long double>::infinity();
-constexpr long double kMax = std::numeric_limits<long double>::max();
+constexpr long double kMax = test::kExtendedMax;
 
 const char* const kA1 = "Введите a1 > 0";
 const char* const kA2 = "Введите a2 > a1";
@@ -54,7 +57,7 @@ struct SingleFailure {
 // when it is not a number.
 const SingleFailure kSingleFailures[] = {
     {"a1 zero", [](CoilModel& m) { m.a1 = 0; }, kA1},
-    {"a1 negative", [](CoilModel& m) { m.a1 = -0.99L; }, kA1},
+    {"a1 negative", [](CoilModel& m) { m.a1 = -0.99_ext; }, kA1},
     {"a1 NaN", [](CoilModel& m) { m.a1 = kNaN; }, kA1},
     {"a2 equal to a1", [](CoilModel& m) { m.a2 = m.a1; }, kA2},
     {"a2 below a1", [](CoilModel& m) { m.a2 = 0.5L; }, kA2},
@@ -66,7 +69,7 @@ const SingleFailure kSingleFailures[] = {
        m.a2 = kInf;
      },
      kA2},
-    {"b2 below the wall", [](CoilModel& m) { m.b2 = 0.01L; }, kB2},
+    {"b2 below the wall", [](CoilModel& m) { m.b2 = 0.01_ext; }, kB2},
     {"b2 NaN", [](CoilModel& m) { m.b2 = kNaN; }, kB2},
     // Exactly, the hole is 2^-60 wide; but b2 - a2 rounds to -1024, so the
     // sum formed as written is 0 (b2 - (a2 - a1) would have been 2^-60).
@@ -80,16 +83,16 @@ const SingleFailure kSingleFailures[] = {
     {"H zero", [](CoilModel& m) { m.H = 0; }, kH},
     {"H NaN", [](CoilModel& m) { m.H = kNaN; }, kH},
     {"D zero", [](CoilModel& m) { m.D = 0; }, kD},
-    {"D negative", [](CoilModel& m) { m.D = -0.001L; }, kD},
+    {"D negative", [](CoilModel& m) { m.D = -0.001_ext; }, kD},
     {"D NaN", [](CoilModel& m) { m.D = kNaN; }, kD},
-    {"D thicker than the wall", [](CoilModel& m) { m.D = 0.011L; }, kDWall},
-    {"D thicker than H", [](CoilModel& m) { m.H = 0.0005L; }, kDH},
+    {"D thicker than the wall", [](CoilModel& m) { m.D = 0.011_ext; }, kDWall},
+    {"D thicker than H", [](CoilModel& m) { m.H = 0.0005_ext; }, kDH},
     {"Lambda zero", [](CoilModel& m) { m.Lambda = 0; }, kLambdaPositive},
     {"Lambda NaN", [](CoilModel& m) { m.Lambda = kNaN; }, kLambdaPositive},
     {"Lambda one", [](CoilModel& m) { m.Lambda = 1; }, kLambdaBelowOne},
     {"Lambda above one", [](CoilModel& m) { m.Lambda = 1.5L; }, kLambdaBelowOne},
     {"Roe zero", [](CoilModel& m) { m.Roe = 0; }, kRoe},
-    {"Roe negative", [](CoilModel& m) { m.Roe = -1.67E-8L; }, kRoe},
+    {"Roe negative", [](CoilModel& m) { m.Roe = -1.67E-8_ext; }, kRoe},
     {"Roe NaN", [](CoilModel& m) { m.Roe = kNaN; }, kRoe},
     {"Ro zero", [](CoilModel& m) { m.Ro = 0; }, kRo},
     {"Ro NaN", [](CoilModel& m) { m.Ro = kNaN; }, kRo},
@@ -118,11 +121,11 @@ TEST_F(CheckInputsTest, FirstFailingCheckWins) {
       {"", [](CoilModel& m) { m.Roe = 0; }, kRoe},
       {"", [](CoilModel& m) { m.Lambda = 1; }, kLambdaBelowOne},
       {"", [](CoilModel& m) { m.Lambda = 0; }, kLambdaPositive},
-      {"", [](CoilModel& m) { m.H = 0.0005L; }, kDH},
-      {"", [](CoilModel& m) { m.D = 0.011L; }, kDWall},
+      {"", [](CoilModel& m) { m.H = 0.0005_ext; }, kDH},
+      {"", [](CoilModel& m) { m.D = 0.011_ext; }, kDWall},
       {"", [](CoilModel& m) { m.D = 0; }, kD},
       {"", [](CoilModel& m) { m.H = 0; }, kH},
-      {"", [](CoilModel& m) { m.b2 = 0.01L; }, kB2},
+      {"", [](CoilModel& m) { m.b2 = 0.01_ext; }, kB2},
       {"", [](CoilModel& m) { m.a2 = 0.5L; }, kA2},
       {"", [](CoilModel& m) { m.a1 = 0; }, kA1},
   };
@@ -159,17 +162,17 @@ TEST_F(CheckInputsTest, WireAsThickAsTheWallAndAsHighAsTheCoilPasses) {
 TEST_F(CheckInputsTest, WireOneUlpAboveTheWallOrTheHeightFails) {
   CoilModel thick = ExactBoundaryCoil();
   thick.H = 1;
-  thick.D = std::nextafter(0.25L, 1.0L);
+  thick.D = test::ExtendedNextAfter(0.25L, 1.0L);
   EXPECT_EQ(CheckInputs(thick), std::optional<std::string>(kDWall));
 
   CoilModel low = ExactBoundaryCoil();
-  low.H = std::nextafter(0.25L, 0.0L);
+  low.H = test::ExtendedNextAfter(0.25L, 0.0L);
   EXPECT_EQ(CheckInputs(low), std::optional<std::string>(kDH));
 }
 
 TEST_F(CheckInputsTest, LambdaJustBelowOnePassesAndOneFails) {
   CoilModel m = DefaultInputs();
-  m.Lambda = std::nextafter(1.0L, 0.0L);
+  m.Lambda = test::ExtendedNextAfter(1.0L, 0.0L);
   EXPECT_EQ(CheckInputs(m), std::nullopt);
   m.Lambda = 1;
   EXPECT_EQ(CheckInputs(m), std::optional<std::string>(kLambdaBelowOne));
@@ -181,7 +184,7 @@ TEST_F(CheckInputsTest, HoleWidthExactlyZeroFailsAndOneUlpMorePasses) {
   m.a2 = 1;
   m.b2 = 0.5L;
   EXPECT_EQ(CheckInputs(m), std::optional<std::string>(kB2));
-  m.b2 = std::nextafter(0.5L, 1.0L);
+  m.b2 = test::ExtendedNextAfter(0.5L, 1.0L);
   EXPECT_EQ(CheckInputs(m), std::nullopt);
 }
 

@@ -8,12 +8,14 @@
 #include "arithmetic_mode.h"
 #include "coil.h"
 #include "default_coil.h"
+#include "extended_literal.h"
 #include "figures.h"
 
 namespace tolvex {
 namespace {
 
 using test::PrintTo;
+using test::operator""_ext;
 
 using test::DefaultInputs;
 using test::SameBits;
@@ -169,21 +171,25 @@ const char* const kOverflow = "Floating point overflow";
 // for each step that can fail.
 const InterruptedCase kInterruptedCases[] = {
     // D^2 underflows to zero.
-    {"wire of 1E-2480", [](CoilModel& m) { m.D = 1E-2480L; }, kVoltage, 1, "EZeroDivide",
+    {"wire of 1E-2480", [](CoilModel& m) { m.D = 1E-2480_ext; }, kVoltage, 1, "EZeroDivide",
      kZeroDivide},
     // D^2 is denormal, N beyond the range.
-    {"wire of 1E-2470", [](CoilModel& m) { m.D = 1E-2470L; }, kVoltage, 1, "EOverflow", kOverflow},
+    {"wire of 1E-2470", [](CoilModel& m) { m.D = 1E-2470_ext; }, kVoltage, 1, "EOverflow",
+     kOverflow},
     // N is finite, D^4 underflows to zero.
-    {"wire of 1E-1300", [](CoilModel& m) { m.D = 1E-1300L; }, kVoltage, 2, "EZeroDivide",
+    {"wire of 1E-1300", [](CoilModel& m) { m.D = 1E-1300_ext; }, kVoltage, 2, "EZeroDivide",
      kZeroDivide},
-    {"current of 1E4931", [](CoilModel& m) { m.I = 1E4931L; }, kCurrent, 6, "EOverflow", kOverflow},
-    {"current of 5E4930", [](CoilModel& m) { m.I = 5E4930L; }, kCurrent, 7, "EOverflow", kOverflow},
-    {"current of 1E2470", [](CoilModel& m) { m.I = 1E2470L; }, kCurrent, 9, "EOverflow", kOverflow},
+    {"current of 1E4931", [](CoilModel& m) { m.I = 1E4931_ext; }, kCurrent, 6, "EOverflow",
+     kOverflow},
+    {"current of 5E4930", [](CoilModel& m) { m.I = 5E4930_ext; }, kCurrent, 7, "EOverflow",
+     kOverflow},
+    {"current of 1E2470", [](CoilModel& m) { m.I = 1E2470_ext; }, kCurrent, 9, "EOverflow",
+     kOverflow},
     // A turn so large that aAvg^2 overflows, with a wall thin enough for R
     // to stay finite; P underflows to zero on the way, silently.
     {"turn of 2E2466",
      [](CoilModel& m) {
-       m.a1 = 2E2466L;
+       m.a1 = 2E2466_ext;
        m.a2 = m.a1 + std::ldexp(m.a1, -58);
        m.b2 = m.a2;
      },
@@ -198,7 +204,7 @@ class ComputeCoilInterruptedTest : public ::testing::TestWithParam<InterruptedCa
 
 TEST_P(ComputeCoilInterruptedTest, KeepsEarlierResultsNewAndLaterOnesAsTheyWere) {
   const InterruptedCase& c = GetParam();
-  constexpr long double kSentinel = -7.25E77L;
+  constexpr long double kSentinel = -7.25E77_ext;
   CoilModel m = DefaultInputs();
   c.change(m);
   ASSERT_EQ(CheckInputs(m), std::nullopt);
@@ -239,7 +245,7 @@ INSTANTIATE_TEST_SUITE_P(Faults, ComputeCoilInterruptedTest, ::testing::ValuesIn
 TEST_F(ComputeCoilTest, ThinWireStoresAHugeFiniteTurnCount) {
   // N grows as 1/D^2 from the 229.1831 turns of a 1 mm wire.
   CoilModel m = DefaultInputs();
-  m.D = 1E-1300L;
+  m.D = 1E-1300_ext;
   EXPECT_THROW(ComputeCoil(m, SourceKind::VoltageSource), EZeroDivide);
   ResetArithmeticState();
   EXPECT_EQ(Significant(m.N, 7), Significant("2.291831E2596", 7));

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "coil_model.h"
+#include "extended_literal.h"
 
 namespace tolvex::test {
 
@@ -8,13 +9,13 @@ namespace tolvex::test {
 // hole, 3 cm high, copper wire of 1 mm, packing 0.6, fed with 1 V.
 inline CoilModel DefaultInputs() {
   CoilModel m;
-  m.a1 = 0.99L;
-  m.a2 = 1.01L;
-  m.b2 = 1.01L;
-  m.H = 0.03L;
-  m.D = 0.001L;
-  m.Lambda = 0.6L;
-  m.Roe = 1.67E-8L;
+  m.a1 = 0.99_ext;
+  m.a2 = 1.01_ext;
+  m.b2 = 1.01_ext;
+  m.H = 0.03_ext;
+  m.D = 0.001_ext;
+  m.Lambda = 0.6_ext;
+  m.Roe = 1.67E-8_ext;
   m.Ro = 8700;
   m.U = 1;
   return m;

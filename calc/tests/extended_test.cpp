@@ -6,11 +6,12 @@
 #include <cmath>
 #include <functional>
 #include <limits>
-#include <numbers>
 #include <string>
 
 #include "arithmetic_mode.h"
+#include "extended_limits.h"
 #include "figures.h"
+#include "nearest_extended.h"
 
 namespace tolvex {
 namespace {
@@ -19,9 +20,9 @@ using test::PrintTo;
 
 using test::SameBits;
 
-constexpr long double kMax = std::numeric_limits<long double>::max();
+constexpr long double kMax = test::kExtendedMax;
 constexpr long double kMinNormal = std::numeric_limits<long double>::min();
-constexpr long double kDenormal = std::numeric_limits<long double>::denorm_min();
+constexpr long double kDenormal = test::kExtendedDenormMin;
 constexpr long double kInf = std::numeric_limits<long double>::infinity();
 constexpr long double kNaN = std::numeric_limits<long double>::quiet_NaN();
 
@@ -31,7 +32,10 @@ class ExtendedTest : public ::testing::Test {
 };
 
 TEST_F(ExtendedTest, ModeHasExtendedPrecisionAndRoundsToNearest) {
+  EXPECT_EQ(std::fegetround(), FE_TONEAREST);
+#if defined(__x86_64__) || defined(__i386__)
   EXPECT_EQ(X87ControlWord() & 0x0F00, 0x0300);
+#endif
 }
 
 enum class Fault { InvalidOp, ZeroDivide, Overflow };
@@ -158,7 +162,8 @@ TEST_F(ExtendedTest, ComparisonsWithANaNAreFalseWithoutAnError) {
 }
 
 TEST_F(ExtendedTest, ArcTanIsOddAndCorrectlyRoundedAtItsKnownValues) {
-  constexpr long double kPi = std::numbers::pi_v<long double>;
+  const long double kPi =
+      test::NearestExtended("3.14159265358979323846264338327950288419716939937510");
   EXPECT_EQ(ArcTan(1.0L).value() * 4, kPi);
   EXPECT_EQ(ArcTan(kInf).value(), kPi / 2);
   EXPECT_EQ(ArcTan(-kInf).value(), -kPi / 2);

@@ -11,6 +11,8 @@
 #include <ostream>
 #include <string>
 
+#include "extended_limits.h"
+
 namespace tolvex::test {
 
 // `v` rounded to `digits` significant decimal digits, in scientific form. A
@@ -32,7 +34,7 @@ inline std::string Significant(const char* figure, int digits) {
 // How many units in the last place of `expected` lie between the two values.
 inline long double UlpsApart(long double actual, long double expected) {
   const long double magnitude = std::fabs(expected);
-  const long double ulp = std::nextafter(magnitude, INFINITY) - magnitude;
+  const long double ulp = ExtendedNextAfter(magnitude, INFINITY) - magnitude;
   return std::fabs(actual - expected) / ulp;
 }
 

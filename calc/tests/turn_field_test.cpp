@@ -11,12 +11,14 @@
 #include "coil.h"
 #include "constants.h"
 #include "default_coil.h"
+#include "extended_literal.h"
 #include "figures.h"
 
 namespace tolvex {
 namespace {
 
 using test::PrintTo;
+using test::operator""_ext;
 
 using test::RelativeError;
 using test::SameBits;
@@ -28,8 +30,8 @@ using test::UlpsApart;
 CoilModel SmallTurn(long double I = 1) {
   CoilModel m;
   m.N = 100;
-  m.aAvg = 0.04L;
-  m.bAvg = 0.08L;
+  m.aAvg = 0.04_ext;
+  m.bAvg = 0.08_ext;
   m.I = I;
   return m;
 }
@@ -69,39 +71,51 @@ struct FieldRow {
 
 const FieldRow kSmallTurnRows[] = {
     {"centre", {0, 0, 0}, "0", "0", "2.236068E-3", "2.236068E-3", "0"},
-    {"axis above", {0, 0, 0.04L}, "0", "0", "4.333333E-4", "4.333333E-4", "0"},
-    {"axis below", {0, 0, -0.04L}, "0", "0", "4.333333E-4", "4.333333E-4", "0"},
+    {"axis above", {0, 0, 0.04_ext}, "0", "0", "4.333333E-4", "4.333333E-4", "0"},
+    {"axis below", {0, 0, -0.04_ext}, "0", "0", "4.333333E-4", "4.333333E-4", "0"},
     {"inside above",
-     {0.01L, 0.02L, 0.03L},
+     {0.01_ext, 0.02_ext, 0.03_ext},
      "2.186026E-4",
      "1.722302E-4",
      "5.626766E-4",
      "6.277382E-4",
      "26.31693"},
     {"inside below",
-     {0.01L, 0.02L, -0.03L},
+     {0.01_ext, 0.02_ext, -0.03_ext},
      "-2.186026E-4",
      "-1.722302E-4",
      "5.626766E-4",
      "6.277382E-4",
      "26.31693"},
-    {"beyond S2", {0.05L, 0, 0.01L}, "1.371983E-4", "0", "-2.042082E-4", "2.460170E-4", "146.1046"},
-    {"beyond S3", {0, 0.05L, 0.01L}, "0", "8.112364E-4", "-3.193580E-4", "8.718338E-4", "111.4880"},
+    {"beyond S2",
+     {0.05_ext, 0, 0.01_ext},
+     "1.371983E-4",
+     "0",
+     "-2.042082E-4",
+     "2.460170E-4",
+     "146.1046"},
+    {"beyond S3",
+     {0, 0.05_ext, 0.01_ext},
+     "0",
+     "8.112364E-4",
+     "-3.193580E-4",
+     "8.718338E-4",
+     "111.4880"},
     {"outside below",
-     {0.03L, 0.05L, -0.02L},
+     {0.03_ext, 0.05_ext, -0.02_ext},
      "-1.783096E-4",
      "-1.931691E-4",
      "-5.784123E-5",
      "2.691732E-4",
      "102.4088"},
     {"just above S2",
-     {0.02L, 0, 0.001L},
+     {0.02_ext, 0, 0.001_ext},
      "1.998492E-2",
      "0",
      "7.065547E-4",
      "1.999741E-2",
      "87.97519"},
-    {"in plane outside", {0.1L, 0, 0}, "0", "0", "-3.197072E-5", "3.197072E-5", "180"},
+    {"in plane outside", {0.1_ext, 0, 0}, "0", "0", "-3.197072E-5", "3.197072E-5", "180"},
 };
 
 class SmallTurnTableTest : public ::testing::TestWithParam<FieldRow> {
@@ -140,8 +154,8 @@ INSTANTIATE_TEST_SUITE_P(SmallTurn, SmallTurnTableTest, ::testing::ValuesIn(kSma
 TEST_F(TurnFieldTest, CentreAndAxisMatchTheirExactValuesToTheLastBits) {
   // sqrt(a^2 + b^2) * 2 K / (a b / 4) with K = 1E-5: sqrt(5) * 1E-3; on the
   // axis at z = a: 13/3 * 1E-4.
-  EXPECT_LE(UlpsApart(CalcBz(turn_, 0, 0, 0, 1), std::sqrt(5.0L) * 1E-3L), 8);
-  EXPECT_LE(UlpsApart(CalcBz(turn_, 0, 0, 0.04L, 1), 13.0L / 3 * 1E-4L), 8);
+  EXPECT_LE(UlpsApart(CalcBz(turn_, 0, 0, 0, 1), std::sqrt(5.0L) * 1E-3_ext), 8);
+  EXPECT_LE(UlpsApart(CalcBz(turn_, 0, 0, 0.04_ext, 1), 13.0L / 3 * 1E-4_ext), 8);
 }
 
 TEST_F(TurnFieldTest, ReversedCurrentReversesEveryComponentExactly) {
@@ -157,7 +171,8 @@ TEST_F(TurnFieldTest, ReversedCurrentReversesEveryComponentExactly) {
     EXPECT_EQ(backward.Bmod, forward.Bmod) << row.name;
   }
   EXPECT_EQ(CalcFi(reversed, 0, 0, 0), 180);
-  EXPECT_EQ(Significant(CalcFi(reversed, 0.01L, 0.02L, 0.03L), 7), Significant("153.6831", 7));
+  EXPECT_EQ(Significant(CalcFi(reversed, 0.01_ext, 0.02_ext, 0.03_ext), 7),
+            Significant("153.6831", 7));
 }
 
 TEST_F(TurnFieldTest, ZeroCurrentGivesNoFieldAndTheNoFieldAngle) {
@@ -198,7 +213,7 @@ TEST_F(DefaultCoilFieldTest, CentreFieldIsAlongTheAxisAndAgreesWithB0) {
 }
 
 TEST_F(DefaultCoilFieldTest, OffCentrePointMatchesTheReference) {
-  const FieldAt f = Field(coil_, {0.2L, 0.1L, 0.3L});
+  const FieldAt f = Field(coil_, {0.2_ext, 0.1_ext, 0.3_ext});
   EXPECT_EQ(Significant(f.Bx, 7), Significant("2.285112E-6", 7));
   EXPECT_EQ(Significant(f.By, 7), Significant("9.880728E-7", 7));
   EXPECT_EQ(Significant(f.Bz, 7), Significant("8.752717E-6", 7));
@@ -210,8 +225,9 @@ TEST_F(DefaultCoilFieldTest, OffCentrePointMatchesTheReference) {
 // Exact zeros and symmetries, bit for bit.
 
 const Point kGenericPoints[] = {
-    {0.01L, 0.02L, 0.03L}, {0.05L, -0.03L, 0.01L}, {-0.013L, 0.071L, 0.002L},
-    {0.3L, 0.2L, 0.1L},    {-0.02L, 0.1L, 0.04L},  {0.019L, -0.039L, 1E-6L},
+    {0.01_ext, 0.02_ext, 0.03_ext},     {0.05_ext, -0.03_ext, 0.01_ext},
+    {-0.013_ext, 0.071_ext, 0.002_ext}, {0.3_ext, 0.2_ext, 0.1_ext},
+    {-0.02_ext, 0.1_ext, 0.04_ext},     {0.019_ext, -0.039_ext, 1E-6_ext},
 };
 
 TEST_F(TurnFieldTest, MirrorInTheTurnPlaneKeepsBzAndReversesBxBy) {
@@ -253,8 +269,9 @@ TEST_F(TurnFieldTest, TurnPlaneHasAVerticalField) {
     Point p;
     long double Fi;
   } cases[] = {
-      {{0.01L, 0.03L, 0}, 0},    {{-0.019L, -0.039L, 0}, 0}, {{0.021L, 0.01L, 0}, 180},
-      {{0.01L, -0.05L, 0}, 180}, {{1.5L, 2.5L, 0}, 180},
+      {{0.01_ext, 0.03_ext, 0}, 0},    {{-0.019_ext, -0.039_ext, 0}, 0},
+      {{0.021_ext, 0.01_ext, 0}, 180}, {{0.01_ext, -0.05_ext, 0}, 180},
+      {{1.5L, 2.5L, 0}, 180},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(CalcBx(turn_, c.p.x, c.p.y, c.p.z, 1), 0);
@@ -275,18 +292,24 @@ struct SingularCase {
 };
 
 const SingularCase kSingularCases[] = {
-    {"middle of S2", {0.02L, 0, 0}, kInvalid, kZero, kInvalid, kInvalid, kInvalid},
-    {"line of S2 beyond its end", {0.02L, 0.3L, 0}, kInvalid, kZero, kInvalid, kInvalid, kInvalid},
-    {"on S4", {-0.02L, -0.01L, 0}, kInvalid, kZero, kInvalid, kInvalid, kInvalid},
-    {"middle of S3", {0, 0.04L, 0}, kZero, kInvalid, kInvalid, kInvalid, kInvalid},
+    {"middle of S2", {0.02_ext, 0, 0}, kInvalid, kZero, kInvalid, kInvalid, kInvalid},
+    {"line of S2 beyond its end",
+     {0.02_ext, 0.3_ext, 0},
+     kInvalid,
+     kZero,
+     kInvalid,
+     kInvalid,
+     kInvalid},
+    {"on S4", {-0.02_ext, -0.01_ext, 0}, kInvalid, kZero, kInvalid, kInvalid, kInvalid},
+    {"middle of S3", {0, 0.04_ext, 0}, kZero, kInvalid, kInvalid, kInvalid, kInvalid},
     {"line of S1 beyond its end",
-     {-0.1L, -0.04L, 0},
+     {-0.1_ext, -0.04_ext, 0},
      kZero,
      kInvalid,
      kInvalid,
      kInvalid,
      kInvalid},
-    {"corner", {-0.02L, 0.04L, 0}, kInvalid, kInvalid, kInvalid, kInvalid, kInvalid},
+    {"corner", {-0.02_ext, 0.04_ext, 0}, kInvalid, kInvalid, kInvalid, kInvalid, kInvalid},
 };
 
 class SingularLineTest : public ::testing::TestWithParam<SingularCase> {
@@ -330,9 +353,9 @@ INSTANTIATE_TEST_SUITE_P(Lines, SingularLineTest, ::testing::ValuesIn(kSingularC
                          test::CaseName<SingularCase>);
 
 TEST_F(TurnFieldTest, CoordinateBeyondTheSquarableRangeOverflows) {
-  EXPECT_THROW(CalcBz(turn_, 2E2466L, 0, 0.01L, 1), EOverflow);
+  EXPECT_THROW(CalcBz(turn_, 2E2466_ext, 0, 0.01_ext, 1), EOverflow);
   ResetArithmeticState();
-  EXPECT_THROW(CalcBx(turn_, 0, 0, -2E2466L, 1), EOverflow);
+  EXPECT_THROW(CalcBx(turn_, 0, 0, -2E2466_ext, 1), EOverflow);
 }
 
 // ---------------------------------------------------------------------------
@@ -380,7 +403,7 @@ INSTANTIATE_TEST_SUITE_P(ExactZero, ZeroBzAngleTest, ::testing::ValuesIn(kZeroBz
 TEST_F(TurnFieldTest, NearlyHorizontalFieldExceedsNinetyByTheHeldPi) {
   // Just above the middle of S2 the field is almost along +X with a small
   // positive Bz: the angle tends to 90 * pi / PI_APPROX, not to 90.
-  EXPECT_EQ(Significant(CalcFi(turn_, 0.02L, 0, 1E-12L), 9), Significant("90.0000015", 9));
+  EXPECT_EQ(Significant(CalcFi(turn_, 0.02_ext, 0, 1E-12_ext), 9), Significant("90.0000015", 9));
 }
 
 // ---------------------------------------------------------------------------
@@ -402,8 +425,8 @@ long double AxisField(const CoilModel& m, long double z, long double I) {
 }
 
 TEST_F(TurnFieldTest, AxisFieldMatchesTheRectangularLoopFormula) {
-  for (const long double z : {0.0L, 0.001L, -0.01L, 0.04L, 0.3L, -2.0L, 10.0L}) {
-    EXPECT_LE(RelativeError(CalcBz(turn_, 0, 0, z, 1), AxisField(turn_, z, 1)), 1E-16L) << z;
+  for (const long double z : {0.0L, 0.001_ext, -0.01_ext, 0.04_ext, 0.3_ext, -2.0L, 10.0L}) {
+    EXPECT_LE(RelativeError(CalcBz(turn_, 0, 0, z, 1), AxisField(turn_, z, 1)), 1E-16_ext) << z;
   }
 }
 
@@ -463,15 +486,15 @@ TEST_F(TurnFieldTest, ComponentsMatchTheVectorBiotSavartLaw) {
       const Vec ref = LoopField(m, {p.x, p.y, p.z}, m.I);
       const long double scale = Norm(ref);
       const FieldAt f = Field(m, p);
-      EXPECT_LE(std::fabs(f.Bx - ref.x) / scale, 1E-16L) << p.x << " " << p.y << " " << p.z;
-      EXPECT_LE(std::fabs(f.By - ref.y) / scale, 1E-16L) << p.x << " " << p.y << " " << p.z;
-      EXPECT_LE(std::fabs(f.Bz - ref.z) / scale, 1E-16L) << p.x << " " << p.y << " " << p.z;
-      EXPECT_LE(RelativeError(f.Bmod, scale), 1E-16L);
+      EXPECT_LE(std::fabs(f.Bx - ref.x) / scale, 1E-16_ext) << p.x << " " << p.y << " " << p.z;
+      EXPECT_LE(std::fabs(f.By - ref.y) / scale, 1E-16_ext) << p.x << " " << p.y << " " << p.z;
+      EXPECT_LE(std::fabs(f.Bz - ref.z) / scale, 1E-16_ext) << p.x << " " << p.y << " " << p.z;
+      EXPECT_LE(RelativeError(f.Bmod, scale), 1E-16_ext);
       // The angle from the axis in true degrees. The calculation converts
       // with the held pi, which moves it by at most 180 (pi / PI_APPROX - 1),
       // about 3.1E-6 degrees.
       const long double angle = std::acos(ref.z / scale) * 180 / std::numbers::pi_v<long double>;
-      EXPECT_LE(std::fabs(f.Fi - angle), 3.2E-6L) << p.x << " " << p.y << " " << p.z;
+      EXPECT_LE(std::fabs(f.Fi - angle), 3.2E-6_ext) << p.x << " " << p.y << " " << p.z;
     }
   }
 }

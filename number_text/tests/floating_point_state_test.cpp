@@ -7,6 +7,7 @@
 
 #include "arithmetic_mode.h"
 #include "errors.h"
+#include "extended_literal.h"
 #include "number_text.h"
 #include "test_support.h"
 
@@ -18,6 +19,7 @@ namespace tolvex {
 namespace {
 
 using testing::BitsOf;
+using test::operator""_ext;
 using testing::ExtendedBits;
 
 void LoadControlWord(unsigned short cw) { asm volatile("fldcw %0" : : "m"(cw)); }
@@ -137,7 +139,7 @@ TEST(FloatingPointStateTest, FormattingFaultsInNoMode) {
                                 Limits::denorm_min(),
                                 0.0L,
                                 -0.0L,
-                                229.1831L,
+                                229.1831_ext,
                                 9999.5L};
   std::vector<std::string> expected;
   for (const long double v : values) expected.push_back(FormatResult(v));

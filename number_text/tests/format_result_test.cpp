@@ -8,6 +8,9 @@
 #include <string>
 #include <string_view>
 
+#include "extended_limits.h"
+#include "extended_literal.h"
+#include "nearest_extended.h"
 #include "number_text.h"
 #include "test_support.h"
 
@@ -15,6 +18,7 @@ namespace tolvex {
 namespace {
 
 using testing::FromBits;
+using test::operator""_ext;
 using Limits = std::numeric_limits<long double>;
 
 struct FormatCase {
@@ -121,11 +125,12 @@ INSTANTIATE_TEST_SUITE_P(
         SpecialCase{Limits::infinity(), "INF"}, SpecialCase{-Limits::infinity(), "-INF"},
         SpecialCase{Limits::quiet_NaN(), "NAN"}, SpecialCase{-Limits::quiet_NaN(), "NAN"},
         SpecialCase{Limits::signaling_NaN(), "NAN"}, SpecialCase{-0.0L, "0"},
-        SpecialCase{Limits::denorm_min(), "0"}, SpecialCase{-Limits::denorm_min(), "0"},
-        SpecialCase{Limits::min() - Limits::denorm_min(), "0"},  // largest subnormal
+        SpecialCase{test::kExtendedDenormMin, "0"}, SpecialCase{-test::kExtendedDenormMin, "0"},
+        SpecialCase{Limits::min() - test::kExtendedDenormMin, "0"},  // largest subnormal
         SpecialCase{Limits::min(), "3.362E-4932"},
         SpecialCase{-Limits::min(), "-3.362E-4932"},  // twelve characters, the most
-        SpecialCase{Limits::max(), "1.19E4932"}, SpecialCase{-Limits::max(), "-1.19E4932"},
+        SpecialCase{test::kExtendedMax, "1.19E4932"},
+        SpecialCase{-test::kExtendedMax, "-1.19E4932"},
         // Far below 1E-204 the first digit is still never 0.
         SpecialCase{std::ldexp(1.0L, -681), "9.967E-0206"},
         SpecialCase{std::ldexp(1.5L, -681), "1.495E-0205"},
@@ -144,9 +149,9 @@ using FormatCommaTest = testing::DecimalMarkTest;
 
 TEST_F(FormatCommaTest, WritesTheLoadedSeparator) {
   LoadDecimalMarkFrom(",");
-  EXPECT_EQ(FormatResult(0.0513L), "0,0513");
-  EXPECT_EQ(FormatResult(229.1831L), "229,2");
-  EXPECT_EQ(FormatResult(-1.234E-5L), "-1,234E-0005");
+  EXPECT_EQ(FormatResult(0.0513_ext), "0,0513");
+  EXPECT_EQ(FormatResult(229.1831_ext), "229,2");
+  EXPECT_EQ(FormatResult(-1.234E-5_ext), "-1,234E-0005");
 }
 
 // An independent reference: the C library's exactly rounded 18 significant
@@ -236,6 +241,7 @@ void ExpectAgreesWithReference(long double v) {
   ASSERT_EQ(shown, expected) << "value " << v << " shown as " << text;
 
   const long double magnitude = std::fabs(expected);
+  // Both sides as the C library reads decimals, like `expected` above.
   if (magnitude >= 10000 || magnitude < 0.0001L) {
     ASSERT_TRUE(HasExponentLayout(text)) << text;
   } else {
@@ -253,10 +259,10 @@ TEST(FormatReferenceTest, EveryBinaryExponent) {
 TEST(FormatReferenceTest, EitherSideOfEveryPowerOfTen) {
   for (int m = -4931; m <= 4932; ++m) {
     const std::string power = "1e" + std::to_string(m);
-    const long double v = std::strtold(power.c_str(), nullptr);
+    const long double v = test::NearestExtended(power);
     ExpectAgreesWithReference(v);
-    ExpectAgreesWithReference(std::nextafter(v, 0.0L));
-    ExpectAgreesWithReference(std::nextafter(v, Limits::infinity()));
+    ExpectAgreesWithReference(test::ExtendedNextAfter(v, 0.0L));
+    ExpectAgreesWithReference(test::ExtendedNextAfter(v, Limits::infinity()));
   }
 }
 

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "errors.h"
+#include "extended_literal.h"
 #include "number_text.h"
 #include "test_support.h"
 
@@ -12,6 +13,7 @@ namespace tolvex {
 namespace {
 
 using testing::BitsOf;
+using test::operator""_ext;
 using testing::ConvertErrorText;
 
 // The conversion error, or a test failure that names what came instead.
@@ -35,9 +37,9 @@ std::string ErrorTextOf(std::string_view text) {
 }
 
 // A few units in the last place: what a handful of rounded steps may cost.
-constexpr long double kFewUlps = 1E-18L;
+constexpr long double kFewUlps = 1E-18_ext;
 // What thousands of rounded accumulation steps may cost.
-constexpr long double kManySteps = 1E-15L;
+constexpr long double kManySteps = 1E-15_ext;
 
 struct AcceptCase {
   std::string_view text;
@@ -57,16 +59,16 @@ TEST_P(AcceptedTextTest, GivesTheNearestValue) {
 
 INSTANTIATE_TEST_SUITE_P(
     Forms, AcceptedTextTest,
-    ::testing::Values(AcceptCase{"0.99", 0.99L}, AcceptCase{"1.67E-8", 1.67E-8L},
+    ::testing::Values(AcceptCase{"0.99", 0.99_ext}, AcceptCase{"1.67E-8", 1.67E-8_ext},
                       AcceptCase{"8700", 8700}, AcceptCase{".5", 0.5L}, AcceptCase{"5.", 5},
                       AcceptCase{".", 0}, AcceptCase{"+.", 0}, AcceptCase{"+5", 5},
                       AcceptCase{"-0.5", -0.5L}, AcceptCase{"1e", 1}, AcceptCase{"1E+", 1},
                       AcceptCase{"1e-", 1}, AcceptCase{"1.5E+3", 1500},
-                      AcceptCase{"1.5e-3", 1.5e-3L}, AcceptCase{".e5", 0},
+                      AcceptCase{"1.5e-3", 1.5e-3_ext}, AcceptCase{".e5", 0},
                       AcceptCase{"00012.50", 12.5L}, AcceptCase{"1E0004", 1E4L},
-                      AcceptCase{"1E-0000000000000000027", 1E-27L},
-                      AcceptCase{"123456789012345678E9", 123456789012345678E9L},
-                      AcceptCase{"0.1", 0.1L}, AcceptCase{"0.000099995", 0.000099995L}));
+                      AcceptCase{"1E-0000000000000000027", 1E-27_ext},
+                      AcceptCase{"123456789012345678E9", 123456789012345678E9_ext},
+                      AcceptCase{"0.1", 0.1_ext}, AcceptCase{"0.000099995", 0.000099995_ext}));
 
 INSTANTIATE_TEST_SUITE_P(Trimming, AcceptedTextTest,
                          ::testing::Values(AcceptCase{"\t2.5", 2.5L}, AcceptCase{"2.5\r\n", 2.5L},
@@ -126,14 +128,14 @@ std::string Repeat(char c, std::size_t n) { return std::string(n, c); }
 TEST(ParseNumberBorderTest, LargestExponentStaysInRange) {
   const long double v = ParseNumber("1E4932");
   ASSERT_TRUE(std::isfinite(v));
-  EXPECT_TRUE(Near(v, 1E4932L, kFewUlps));
+  EXPECT_TRUE(Near(v, 1E4932_ext, kFewUlps));
 }
 
 TEST(ParseNumberBorderTest, ExponentsUpTo4999WithLeadingZerosAreRead) {
   EXPECT_EQ(ParseNumber("1E-4999"), 0);
   EXPECT_EQ(ParseNumber("1E-0004999"), 0);
-  EXPECT_TRUE(Near(ParseNumber("1E00500"), 1E500L, kFewUlps));
-  EXPECT_TRUE(Near(ParseNumber("1E499"), 1E499L, kFewUlps));
+  EXPECT_TRUE(Near(ParseNumber("1E00500"), 1E500_ext, kFewUlps));
+  EXPECT_TRUE(Near(ParseNumber("1E499"), 1E499_ext, kFewUlps));
 }
 
 TEST(ParseNumberBorderTest, TinyExponentsUnderflowSilently) {
@@ -150,7 +152,7 @@ TEST(ParseNumberBorderTest, DigitsOverflowBeforeTheExponentApplies) {
   const std::string one_and_4932_zeros = "1" + Repeat('0', 4932);
   const long double v = ParseNumber(one_and_4932_zeros);
   ASSERT_TRUE(std::isfinite(v));
-  EXPECT_TRUE(Near(v, 1E4932L, kManySteps));
+  EXPECT_TRUE(Near(v, 1E4932_ext, kManySteps));
 
   for (const std::string& text : {"1" + Repeat('0', 4933), "1" + Repeat('0', 4933) + "E-4933",
                                   "0." + Repeat('1', 4934), "-0." + Repeat('1', 4934) + "E4999"}) {
@@ -158,12 +160,12 @@ TEST(ParseNumberBorderTest, DigitsOverflowBeforeTheExponentApplies) {
   }
 
   const long double ones = ParseNumber("0." + Repeat('1', 4933));
-  EXPECT_TRUE(Near(ones, 0.1111111111111111111111111L, kManySteps));
+  EXPECT_TRUE(Near(ones, 0.1111111111111111111111111_ext, kManySteps));
 }
 
 TEST(ParseNumberBorderTest, LongTextsCountEveryFractionDigit) {
   // k = 4999 - 5001 = -2: one correctly rounded division.
-  EXPECT_EQ(ParseNumber("0." + Repeat('0', 5000) + "1E4999"), 0.01L);
+  EXPECT_EQ(ParseNumber("0." + Repeat('0', 5000) + "1E4999"), 0.01_ext);
   EXPECT_EQ(ParseNumber("0." + Repeat('0', 100000) + "1"), 0);
   EXPECT_EQ(ParseNumber(Repeat('0', 100000) + "1.5"), 1.5L);
   EXPECT_TRUE(Near(ParseNumber("1" + Repeat('0', 100) + "E-100"), 1, kFewUlps * 100));
@@ -185,7 +187,7 @@ using CommaMarkTest = testing::DecimalMarkTest;
 
 TEST_F(CommaMarkTest, OnlyTheLoadedSeparatorSeparates) {
   LoadDecimalMarkFrom(",");
-  EXPECT_EQ(ParseNumber("0,99"), 0.99L);
+  EXPECT_EQ(ParseNumber("0,99"), 0.99_ext);
   EXPECT_EQ(ParseNumber(",5"), 0.5L);
   EXPECT_EQ(ParseNumber("1,5E3"), 1500);
   EXPECT_EQ(ParseNumber("-,"), 0);
@@ -197,7 +199,7 @@ TEST_F(CommaMarkTest, OnlyTheLoadedSeparatorSeparates) {
 TEST_F(CommaMarkTest, PointIsBackAfterReload) {
   LoadDecimalMarkFrom(",");
   LoadDecimalMarkFrom("\xD9\xAB");
-  EXPECT_EQ(ParseNumber("0.99"), 0.99L);
+  EXPECT_EQ(ParseNumber("0.99"), 0.99_ext);
   EXPECT_EQ(ErrorTextOf("0,99"), ConvertErrorText("0,99"));
 }
 

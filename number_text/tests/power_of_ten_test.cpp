@@ -7,6 +7,8 @@
 #include <ostream>
 #include <string>
 
+#include "extended_limits.h"
+#include "extended_literal.h"
 #include "nearest_extended.h"
 #include "test_support.h"
 
@@ -14,6 +16,7 @@ namespace tolvex {
 namespace {
 
 using testing::BitsOf;
+using test::operator""_ext;
 using Limits = std::numeric_limits<long double>;
 
 long double NearestPowerOfTen(int k) { return test::NearestExtended("1e" + std::to_string(k)); }
@@ -43,16 +46,18 @@ TEST(ScaleByPowerOfTenTest, EveryExponentOfTheRangeIsCloseToTheTruePower) {
   for (int k = -4931; k <= 4932; ++k) {
     const long double expected = NearestPowerOfTen(k);
     const long double scaled = ScaleByPowerOfTen(1, k);
-    EXPECT_LE(std::fabs(scaled - expected), 8 * Limits::epsilon() * expected) << k;
+    // 2^-63: the extended format's epsilon, whatever long double is.
+    EXPECT_LE(std::fabs(scaled - expected), 8 * 0x1p-63L * expected) << k;
   }
 }
 
 TEST(ScaleByPowerOfTenTest, IntermediatesStayInRangeWhenTheResultDoes) {
-  EXPECT_LE(std::fabs(ScaleByPowerOfTen(1E-4000L, 8000) / 1E4000L - 1), 1E-17L);
-  EXPECT_LE(std::fabs(ScaleByPowerOfTen(1E4000L, -8000) / 1E-4000L - 1), 1E-17L);
-  EXPECT_LE(std::fabs(ScaleByPowerOfTen(1E-4940L, 9800) / 1E4860L - 1), 1E-9L);  // from a subnormal
-  EXPECT_EQ(std::fpclassify(ScaleByPowerOfTen(Limits::max(), -9864)), FP_SUBNORMAL);
-  EXPECT_TRUE(std::isfinite(ScaleByPowerOfTen(1.1L, 4932)));
+  EXPECT_LE(std::fabs(ScaleByPowerOfTen(1E-4000_ext, 8000) / 1E4000_ext - 1), 1E-17_ext);
+  EXPECT_LE(std::fabs(ScaleByPowerOfTen(1E4000_ext, -8000) / 1E-4000_ext - 1), 1E-17_ext);
+  EXPECT_LE(std::fabs(ScaleByPowerOfTen(1E-4940_ext, 9800) / 1E4860_ext - 1),
+            1E-9_ext);  // from a subnormal
+  EXPECT_EQ(std::fpclassify(ScaleByPowerOfTen(test::kExtendedMax, -9864)), FP_SUBNORMAL);
+  EXPECT_TRUE(std::isfinite(ScaleByPowerOfTen(1.1_ext, 4932)));
 }
 
 struct ExtremeCase {
@@ -76,8 +81,8 @@ INSTANTIATE_TEST_SUITE_P(
                       ExtremeCase{1, INT_MAX, Limits::infinity()},
                       ExtremeCase{-1, INT_MAX, -Limits::infinity()}, ExtremeCase{1, INT_MIN, 0},
                       ExtremeCase{-1, INT_MIN, -0.0L}, ExtremeCase{0, INT_MAX, 0},
-                      ExtremeCase{Limits::max(), INT_MIN, 0},
-                      ExtremeCase{Limits::denorm_min(), INT_MAX, Limits::infinity()},
+                      ExtremeCase{test::kExtendedMax, INT_MIN, 0},
+                      ExtremeCase{test::kExtendedDenormMin, INT_MAX, Limits::infinity()},
                       ExtremeCase{Limits::infinity(), INT_MIN, Limits::infinity()},
                       ExtremeCase{-2.5L, 0, -2.5L}));
 

@@ -8,6 +8,7 @@
 #include "default_readouts.h"
 #include "error_channel.h"
 #include "errors.h"
+#include "extended_literal.h"
 #include "window_fixture.h"
 
 using namespace tolvex;
@@ -81,7 +82,7 @@ class WindowCommandsTest : public QObject {
     QVERIFY(ShowsDefaults(f));
     QVERIFY(f.errors.isEmpty());
     // The model holds the figures, not the rounded texts.
-    QVERIFY(f.window->model().N > 229.183L && f.window->model().N < 229.184L);
+    QVERIFY(f.window->model().N > 229.183_ext && f.window->model().N < 229.184_ext);
   }
 
   void blanksAroundNumbersDoNotMatter() {
@@ -122,10 +123,10 @@ class WindowCommandsTest : public QObject {
     QCOMPARE(f.errors, QStringList{QStringLiteral("'abc' is not a valid floating point value")});
     QCOMPARE(f.texts(), shown);  // status and read-outs as they were
     const CoilModel& m = f.window->model();
-    QCOMPARE(m.a1, 0.98L);
-    QCOMPARE(m.a2, 1.02L);
-    QCOMPARE(m.b2, 1.03L);
-    QCOMPARE(m.H, 0.04L);
+    QCOMPARE(m.a1, 0.98_ext);
+    QCOMPARE(m.a2, 1.02_ext);
+    QCOMPARE(m.b2, 1.03_ext);
+    QCOMPARE(m.H, 0.04_ext);
     QCOMPARE(m.D, before.D);
     QCOMPARE(m.Lambda, before.Lambda);
     QCOMPARE(m.N, before.N);
@@ -175,8 +176,8 @@ class WindowCommandsTest : public QObject {
     QCOMPARE(f.errors, QStringList{QStringLiteral("Floating point division by zero")});
     QCOMPARE(f.text("eReady"), QStringLiteral("Ждите ..."));
     for (const char* name : kReadOuts) QCOMPARE(f.text(name), QStringLiteral("old"));
-    QVERIFY(f.window->model().N > 1E2000L);   // step 1 ran
-    QCOMPARE(f.window->model().R, before.R);  // step 2 did not
+    QVERIFY(f.window->model().N > 1E2000_ext);  // step 1 ran
+    QCOMPARE(f.window->model().R, before.R);    // step 2 did not
 
     f.set("eD", "0.001");
     f.calculate();
