@@ -13,20 +13,13 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "program_checks.h"
 #include "shell.h"
 
 using namespace tolvex;
+using tolvex::test::Check;
 
 namespace {
-
-int failures = 0;
-
-void Check(bool ok, const char* what) {
-  if (!ok) {
-    std::fprintf(stderr, "FAIL: %s\n", what);
-    ++failures;
-  }
-}
 
 void CheckScaleThatFits() {
   struct Case {
@@ -94,6 +87,5 @@ int main(int argc, char** argv) {
     return window;
   });
   Check(status == 0, "exit status");
-  std::printf("%s\n", failures == 0 ? "PASS" : "FAIL");
-  return failures == 0 ? 0 : 1;
+  return test::ReportChecks();
 }

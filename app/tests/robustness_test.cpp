@@ -30,7 +30,7 @@ namespace {
 constexpr int kCalculations = 300;
 // The mode the shell restores after every fault: every exception masked,
 // 64-bit significands, rounding to nearest.
-constexpr unsigned short kArithmeticMode = 0x137F;
+[[maybe_unused]] constexpr unsigned short kArithmeticMode = 0x137F;
 const QString kUntouched = QStringLiteral("~");
 
 // The window's edit fields, in the order of Field.
@@ -120,7 +120,9 @@ class RobustnessTest : public QObject {
       if (expected.error) {
         ++errors;
         QCOMPARE(catcher.seen.last().text, QString::fromStdString(ErrorBoxText(*expected.error)));
+#if defined(__x86_64__) || defined(__i386__)
         QCOMPARE(X87ControlWord(), kArithmeticMode);
+#endif
       }
       for (std::size_t f = 0; f < kFieldCount; ++f) {
         const QString shown = edit(static_cast<Field>(f))->text();

@@ -13,20 +13,13 @@
 #include "errors.h"
 #include "message_box_catcher.h"
 #include "number_text.h"
+#include "program_checks.h"
 #include "shell.h"
 
 using namespace tolvex;
+using tolvex::test::Check;
 
 namespace {
-
-int failures = 0;
-
-void Check(bool ok, const char* what) {
-  if (!ok) {
-    std::fprintf(stderr, "FAIL: %s\n", what);
-    ++failures;
-  }
-}
 
 void CheckCentring() {
   struct Case {
@@ -102,6 +95,5 @@ int main(int argc, char** argv) {
   CheckCentring();
   const int status = failing ? RunWithFailingWindow(qtArgc, argv) : RunUntilExit(qtArgc, argv);
   Check(status == (failing ? 1 : 0), "exit status");
-  std::printf("%d passed, %d failed\n", failures == 0 ? 1 : 0, failures == 0 ? 0 : 1);
-  return failures == 0 ? 0 : 1;
+  return test::ReportChecks();
 }

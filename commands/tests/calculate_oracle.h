@@ -8,6 +8,7 @@
 #include "coil.h"
 #include "errors.h"
 #include "extended.h"
+#include "extended_literal.h"
 #include "form_view.h"
 #include "number_text.h"
 #include "turn_field.h"
@@ -18,7 +19,8 @@ namespace tolvex::test {
 // command's contract rather than by calling it: each read-out from the one
 // field function that defines it (CalcBx, CalcBy, ... one by one, where the
 // command evaluates the components once and shares them), and the two "0"
-// rules written out again in plain long double arithmetic. A check failure,
+// rules written out again with steps of the extended format and the
+// thresholds as the extended values nearest to their decimals. A check failure,
 // a text that is no number or an arithmetic fault each stops the writing
 // exactly where the contract says.
 struct CalculateOutcome {
@@ -41,13 +43,13 @@ inline constexpr const char* kOracleWait = "Ждите ...";
 // is at most a millionth of the modulus.
 inline std::string ExpectedComponentText(long double component, long double modulus) {
   if (modulus == 0) return "0";
-  const long double share = component / modulus;
-  return (share < 0 ? -share : share) <= 1E-6L ? "0" : FormatResult(component);
+  const long double share = (Ext(component) / Ext(modulus)).value();
+  return (share < 0 ? -share : share) <= 1E-6_ext ? "0" : FormatResult(component);
 }
 
 // The angle shows as zero up to a ten-thousandth of a degree.
 inline std::string ExpectedAngleText(long double degrees) {
-  return (degrees < 0 ? -degrees : degrees) <= 1E-4L ? "0" : FormatResult(degrees);
+  return (degrees < 0 ? -degrees : degrees) <= 1E-4_ext ? "0" : FormatResult(degrees);
 }
 
 // texts: the fields as they are before the command (indexed by Field).

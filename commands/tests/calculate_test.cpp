@@ -92,13 +92,13 @@ TEST_P(ZeroRuleTest, ShowsZeroUpToTheThresholdAndTheValueBeyond) {
   if (c.field == Field::Fi0) {
     value = CalcFi(m, m.x, m.y, m.z);
     measure = value;
-    threshold = 1E-4L;
+    threshold = 1E-4_ext;
   } else {
     value = c.field == Field::Bx   ? CalcBx(m, m.x, m.y, m.z, m.I)
             : c.field == Field::By ? CalcBy(m, m.x, m.y, m.z, m.I)
                                    : CalcBz(m, m.x, m.y, m.z, m.I);
-    measure = value / CalcBmod(m, m.x, m.y, m.z, m.I);
-    threshold = 1E-6L;
+    measure = (Ext(value) / Ext(CalcBmod(m, m.x, m.y, m.z, m.I))).value();
+    threshold = 1E-6_ext;
   }
   measure = measure < 0 ? -measure : measure;
   switch (c.side) {

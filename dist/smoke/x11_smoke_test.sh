@@ -21,22 +21,8 @@ height=738
 # "Выход", in client coordinates.
 readouts=(424 200 417 361)
 exit_button=(789 652)
-# Bounded waits, in tenths of a second: a hung program fails the test
-# instead of hanging it.
-patience=100
-
-fail() {
-  echo "FAIL: $*" >&2
-  if [ -s "${work:-/nonexistent}/program.log" ]; then
-    echo "--- the program's output:" >&2
-    cat "$work/program.log" >&2
-  fi
-  exit 1
-}
-skip() {
-  echo "SKIP: $*"
-  exit 77
-}
+# The private server, the bounded waits and the clean-up.
+source "$(dirname "$0")/x_session.sh"
 
 command -v Xvfb >/dev/null || skip "Xvfb is not installed (scripts/setup.sh installs it)"
 for tool in xdotool xprop xwininfo; do
@@ -44,54 +30,20 @@ for tool in xdotool xprop xwininfo; do
 done
 [ -x "$program" ] || fail "no program at $program"
 
-work=$(mktemp -d)
-xvfb_pid=
-program_pid=
-cleanup() {
-  [ -n "$program_pid" ] && kill "$program_pid" 2>/dev/null || true
-  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
-  wait 2>/dev/null || true
-  rm -rf "$work"
-}
-trap cleanup EXIT
-
-# Xvfb picks a free display itself and reports its number on a descriptor:
-# no race with other servers started in parallel. -fbdir keeps the screen's
-# pixels in a file, in XWD format, for the look at the read-outs below.
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -fbdir "$work" \
-  3>"$work/display" 2>"$work/xvfb.log" &
-xvfb_pid=$!
-for _ in $(seq "$patience"); do
-  [ -s "$work/display" ] && break
-  kill -0 "$xvfb_pid" 2>/dev/null || skip "Xvfb could not start here: $(tail -n 5 "$work/xvfb.log")"
-  sleep 0.1
-done
-[ -s "$work/display" ] || skip "Xvfb reported no display: $(tail -n 5 "$work/xvfb.log")"
-export DISPLAY=":$(head -n 1 "$work/display")"
-unset WAYLAND_DISPLAY
+# -fbdir keeps the screen's pixels in a file, in XWD format, for the look at
+# the read-outs below.
+start_xvfb 1280x1024 -fbdir "$work"
 echo "X server on $DISPLAY"
 
-# A session of its own: the runtime directory a desktop session would give.
-mkdir -m 700 "$work/runtime"
 # Under AddressSanitizer: libxkbcommon-x11, which reads the keyboard map for
 # Qt's xcb platform, copies the server's strings with strndup out of buffers
 # that hold no terminating NUL. That is correct use, but strict string checks
 # take it for an overflow; they stay on for everything else.
 sanitizer_options=${ASAN_OPTIONS:+$ASAN_OPTIONS:}strict_string_checks=0
-XDG_RUNTIME_DIR=$work/runtime QT_QPA_PLATFORM=xcb LC_ALL=C.UTF-8 ASAN_OPTIONS=$sanitizer_options \
+QT_QPA_PLATFORM=xcb LC_ALL=C.UTF-8 ASAN_OPTIONS=$sanitizer_options \
   "$program" >"$work/program.log" 2>&1 &
 program_pid=$!
-
-windows=
-for _ in $(seq "$patience"); do
-  windows=$(xdotool search --onlyvisible --name "^${title//./\\.}\$" 2>/dev/null || true)
-  [ -n "$windows" ] && break
-  kill -0 "$program_pid" 2>/dev/null || fail "the program ended before showing its window"
-  sleep 0.1
-done
-[ -n "$windows" ] || fail "no window titled '$title' came up"
-[ "$(wc -l <<<"$windows")" -eq 1 ] || fail "more than one window is titled '$title'"
-window=$windows
+window=$(wait_for_window "$title")
 
 # The title the desktop shows: the window's own UTF-8 title, exactly.
 net_wm_name=$(xprop -id "$window" -notype _NET_WM_NAME)

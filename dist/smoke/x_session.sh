@@ -33,7 +33,7 @@ cleanup() {
 }
 trap cleanup EXIT
 
-# start_xvfb <width>x<height>: a server of its own on a free display, which
+# start_xvfb <width>x<height> [Xvfb options]: a server of its own on a free display, which
 # Xvfb picks and reports on a descriptor, so that tests run side by side.
 # -noreset: by default the server resets whenever its last client leaves,
 # and a client that connects meanwhile (the program, openbox) is refused;
@@ -41,7 +41,10 @@ trap cleanup EXIT
 # before the program connects.
 start_xvfb() {
   command -v Xvfb >/dev/null || skip "Xvfb is not installed (scripts/setup.sh installs it)"
-  Xvfb -displayfd 3 -noreset -screen 0 "$1x24" -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+  local size=$1
+  shift
+  Xvfb -displayfd 3 -noreset -screen 0 "${size}x24" -nolisten tcp "$@" \
+    3>"$work/display" 2>"$work/xvfb.log" &
   local pid=$!
   background_pids+=("$pid")
   for _ in $(seq "$patience"); do

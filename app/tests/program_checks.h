@@ -1,0 +1,30 @@
+#pragma once
+
+// Checks for the tests that run the whole program in their own process, one
+// run each, as QApplication allows: Qt Test's macros need a test object,
+// and these tests are a plain main around RunProgram.
+
+#include <cstdio>
+
+namespace tolvex::test {
+
+inline int& CheckFailures() {
+  static int failures = 0;
+  return failures;
+}
+
+inline void Check(bool ok, const char* what) {
+  if (!ok) {
+    std::fprintf(stderr, "FAIL: %s\n", what);
+    ++CheckFailures();
+  }
+}
+
+// The closing line CTest and CI read, and the exit status that goes with it.
+inline int ReportChecks() {
+  const int failed = CheckFailures() == 0 ? 0 : 1;
+  std::printf("%d passed, %d failed\n", 1 - failed, failed);
+  return failed;
+}
+
+}  // namespace tolvex::test
