@@ -48,6 +48,23 @@ function(tolvex_use_backend target backend)
   endif()
 endfunction()
 
+# A static library built once per backend, as <base>_<backend>, with <base>
+# standing for the chosen backend's. BACKEND_LIBRARIES are our own libraries
+# of the same kind, linked in the same backend; LIBRARIES anything else.
+function(tolvex_backend_library base)
+  cmake_parse_arguments(LIB "" "" "SOURCES;BACKEND_LIBRARIES;LIBRARIES" ${ARGN})
+  foreach(backend IN LISTS TOLVEX_BACKENDS)
+    set(target ${base}_${backend})
+    add_library(${target} STATIC ${LIB_SOURCES})
+    target_include_directories(${target} PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})
+    list(TRANSFORM LIB_BACKEND_LIBRARIES APPEND _${backend} OUTPUT_VARIABLE own)
+    target_link_libraries(${target} PUBLIC ${own} ${LIB_LIBRARIES})
+    tolvex_use_backend(${target} ${backend})
+    tolvex_target_defaults(${target})
+  endforeach()
+  add_library(${base} ALIAS ${base}_${TOLVEX_ARITHMETIC})
+endfunction()
+
 # A test executable built against one backend (arguments as tolvex_test):
 # the chosen backend's under its plain name, the other's with the backend
 # appended to the name and as a label.

@@ -1,12 +1,17 @@
 #!/usr/bin/env bash
 # Runs the default test suite of an existing build several times in a row
 # while every core is kept busy, to catch tests that depend on timing.
-#   scripts/soak.sh [build-dir] [runs]      (defaults: build 20)
+#   scripts/soak.sh [build-dir] [runs] [ctest options]   (defaults: build 20)
+# e.g. a sanitizer build, whose desktop tests CI leaves out:
+#   ASAN_OPTIONS=detect_leaks=1 scripts/soak.sh build-asan 20 -LE 'dist|fuzz'
 # Reports the failed runs and exits non-zero if there was any.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build=${1:-build}
 runs=${2:-20}
+shift $(($# < 2 ? $# : 2))
+filter=("$@")
+[ ${#filter[@]} -gt 0 ] || filter=(-LE fuzz)
 jobs=$(nproc)
 
 load=()
@@ -20,7 +25,7 @@ done
 failed=0
 for run in $(seq "$runs"); do
   start=$SECONDS
-  if ctest --test-dir "$build" -j "$jobs" -LE fuzz --output-on-failure >"$build/soak-$run.log" 2>&1; then
+  if ctest --test-dir "$build" -j "$jobs" "${filter[@]}" --output-on-failure >"$build/soak-$run.log" 2>&1; then
     echo "run $run: passed in $((SECONDS - start)) s"
   else
     failed=$((failed + 1))
