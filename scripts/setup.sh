@@ -1,7 +1,18 @@
 #!/usr/bin/env bash
 # Installs with apt-get whatever the build, the tests and the window need and
 # the machine lacks. Runs as root, or through sudo for a user.
+#   scripts/setup.sh               the build, the tests and the window
+#   scripts/setup.sh --with-arm64  and the ARM64 cross build (scripts/test.sh)
 set -euo pipefail
+with_arm64=false
+case "${1:-}" in
+  --with-arm64) with_arm64=true ;;
+  "") ;;
+  *)
+    echo "usage: scripts/setup.sh [--with-arm64]" >&2
+    exit 2
+    ;;
+esac
 
 packages=(
   cmake g++ make pkg-config
@@ -18,10 +29,12 @@ packages=(
 
 # The arm64 build (scripts/test_arm64.sh): Debian's cross compiler, qemu's
 # user-mode emulator to run what it builds, and the arm64 libraries beside
-# the host's through multiarch. Not needed where arm64 is the machine itself.
+# the host's through multiarch. Not needed where arm64 is the machine itself,
+# and only asked for by the full test run: about 170 packages.
 cross_arch=arm64
 native_arch=$(dpkg --print-architecture)
-if [ "$native_arch" != "$cross_arch" ]; then
+[ "$native_arch" != "$cross_arch" ] || with_arm64=false
+if $with_arm64; then
   packages+=(
     g++-aarch64-linux-gnu qemu-user
     "libgtest-dev:$cross_arch" "libgmock-dev:$cross_arch"
@@ -44,7 +57,7 @@ root_run() {
 # Adding the architecture only makes apt fetch its package lists from the
 # next update on, which the install below then runs; a second run finds it
 # there and adds nothing.
-if [ "$native_arch" != "$cross_arch" ] &&
+if $with_arm64 &&
   ! dpkg --print-foreign-architectures | grep -qx "$cross_arch"; then
   echo "setup: adding the $cross_arch architecture"
   root_run dpkg --add-architecture "$cross_arch"

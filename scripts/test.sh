@@ -4,7 +4,7 @@
 # the fuzzers for a bounded time, and the arm64 build under emulation.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-scripts/setup.sh
+scripts/setup.sh --with-arm64
 jobs=$(nproc)
 # Here, and only here, a warning fails the build.
 strict=-DCMAKE_COMPILE_WARNING_AS_ERROR=ON

@@ -4,7 +4,8 @@
 # user-mode emulator: the calculation, the conversions and the commands with
 # their last-bit tests, and the window and the program on Qt's offscreen
 # platform. The packaging checks look at host files and stay with the native
-# build. Expects scripts/setup.sh to have run.
+# build. Expects scripts/setup.sh --with-arm64 to have
+# run.
 #
 #   scripts/test_arm64.sh                 # build in build-arm64, run the tests
 #   BUILD_DIR=/tmp/b scripts/test_arm64.sh
