@@ -10,10 +10,10 @@
 //
 // The faults are found by looking at operands and results instead of by
 // unmasking hardware traps: that needs no signal handler, never unwinds
-// through a trapping instruction, and works the same on MPFR. An invalid
-// operation, a division of a non-zero number by zero and an overflow throw
-// at the step that causes them; underflow, denormal operands and inexact
-// results go on silently, as the program has always done.
+// through a trapping instruction, and works the same on MPFR. Only three
+// kinds of step are fatal (invalid, zero-divide, overflow), and each throws
+// right where it happens; tiny or rounded results are ordinary here and the
+// command simply carries on with them.
 
 #include <cfloat>
 #include <cmath>
@@ -86,7 +86,7 @@ class BasicExt {
   }
   friend constexpr BasicExt operator-(BasicExt a) { return BasicExt(-a.v_); }
 
-  // Ordered comparisons are false when either side is not a number.
+  // A NaN compares as unordered, so every ordered test involving it fails.
   friend bool operator<(BasicExt a, BasicExt b) { return Steps::Less(a.v_, b.v_); }
   friend bool operator>(BasicExt a, BasicExt b) { return Steps::Less(b.v_, a.v_); }
   friend bool operator<=(BasicExt a, BasicExt b) { return Steps::LessEqual(a.v_, b.v_); }

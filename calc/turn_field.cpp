@@ -44,9 +44,9 @@ TurnGeometry Geometry(const CoilModel& model, Ext x, Ext y, Ext z, Ext I) {
 }
 
 // One side's contribution to one component: ((p / (z^2 + d^2)) * K) * (u - v)
-// with u = uOffset / uDistance and v = vOffset / vDistance. d is the point's
-// offset from the line of the side, p is z for an in-plane component and d
-// for Bz. The grouping is kept as written for the last bit. On the side's
+// with u = uOffset / uDistance and v = vOffset / vDistance. d measures how far
+// the point sits from the side's line (in the plane); p is z for the in-plane
+// components and d for Bz. The grouping is kept as written for the last bit. On the side's
 // own line in z = 0 the first quotient is 0/0: the invalid operation that
 // marks the singular line comes from the arithmetic, with no test for it.
 Ext SideTerm(const TurnGeometry& g, Ext p, Ext d, Ext uOffset, Ext uDistance, Ext vOffset,

@@ -8,7 +8,7 @@ namespace {
 // A classic light desktop: grey button faces, white fields, black text.
 constexpr QRgb kFace = 0xEFEFEF;
 constexpr QRgb kGreyedText = 0xBEBEBE;
-// 5.2:1 on the face colour a disabled field is filled with.
+// Over 5:1 on the face colour a disabled field is filled with.
 constexpr QRgb kReadableGreyedText = 0x646464;
 }  // namespace
 
