@@ -9,7 +9,6 @@
 #include <QTest>
 #include <algorithm>
 #include <array>
-#include <cstring>
 
 #include "../../ui/tests/default_readouts.h"
 #include "arithmetic_mode.h"
@@ -17,7 +16,6 @@
 #include "error_channel.h"
 #include "error_report.h"
 #include "errors.h"
-#include "extended_format.h"
 #include "fake_form.h"
 #include "main_window.h"
 #include "message_box_catcher.h"
@@ -40,24 +38,8 @@ const char* const kEdits[] = {"ea1",  "ea2",      "eb1",      "eb2",    "eH",   
                               "eBx",  "eBy",      "eBz",      "eBmod",  "eFi0", "em",  "eReady"};
 static_assert(std::size(kEdits) == kFieldCount);
 
-constexpr Field kInputs[] = {Field::a1,      Field::a2,     Field::b2,  Field::H,
-                             Field::D,       Field::Lambda, Field::Roe, Field::Ro,
-                             Field::Source1, Field::x,      Field::y,   Field::z};
-
-// Through the format's fields: the bytes of a long double are laid out
-// differently where it is binary128.
-bool SameBits(long double a, long double b) { return FieldsOf(a) == FieldsOf(b); }
-
 bool SameModel(const CoilModel& a, const CoilModel& b) {
-  const long double CoilModel::*all[] = {
-      &CoilModel::a1,     &CoilModel::a2,  &CoilModel::b2, &CoilModel::H,  &CoilModel::D,
-      &CoilModel::Lambda, &CoilModel::Roe, &CoilModel::Ro, &CoilModel::U,  &CoilModel::I,
-      &CoilModel::x,      &CoilModel::y,   &CoilModel::z,  &CoilModel::b1, &CoilModel::aAvg,
-      &CoilModel::bAvg,   &CoilModel::N,   &CoilModel::R,  &CoilModel::j,  &CoilModel::jcond,
-      &CoilModel::P,      &CoilModel::B0,  &CoilModel::K0, &CoilModel::m};
-  for (auto q : all)
-    if (!SameBits(a.*q, b.*q)) return false;
-  return true;
+  return test::FirstDifferingQuantity(a, b) == nullptr;
 }
 
 }  // namespace
@@ -101,8 +83,8 @@ class RobustnessTest : public QObject {
       for (int f = 0; f < kFieldCount; ++f) {
         const auto field = static_cast<Field>(f);
         const std::size_t i = static_cast<std::size_t>(f);
-        const bool input =
-            std::find(std::begin(kInputs), std::end(kInputs), field) != std::end(kInputs);
+        const bool input = std::find(std::begin(test::kInputFields), std::end(test::kInputFields),
+                                     field) != std::end(test::kInputFields);
         const QString text =
             input ? QString::fromStdString(texts.Next(start.texts[i].c_str())) : kUntouched;
         edit(field)->setText(text);
@@ -137,7 +119,7 @@ class RobustnessTest : public QObject {
 
     // After all that, the defaults give the default read-outs.
     rbU->click();
-    for (Field field : kInputs)
+    for (Field field : test::kInputFields)
       edit(field)->setText(QString::fromStdString(start.texts[static_cast<std::size_t>(field)]));
     window.findChild<QPushButton*>(QStringLiteral("bCalc"))->click();
     for (const auto& [name, text] : test::kDefaultReadOuts)

@@ -3,11 +3,13 @@
 #include <array>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "arithmetic_mode.h"
 #include "coil.h"
 #include "errors.h"
 #include "extended.h"
+#include "extended_format.h"
 #include "extended_literal.h"
 #include "form_view.h"
 #include "number_text.h"
@@ -35,6 +37,29 @@ struct CalculateOutcome {
     return written[static_cast<std::size_t>(field)];
   }
 };
+
+// The input fields, in the order the command reads them.
+inline constexpr Field kInputFields[] = {Field::a1,      Field::a2,     Field::b2,  Field::H,
+                                         Field::D,       Field::Lambda, Field::Roe, Field::Ro,
+                                         Field::Source1, Field::x,      Field::y,   Field::z};
+
+// The name of the first quantity whose bits differ between two models, or
+// nullptr where every bit agrees. Compared through the format's fields, as a
+// long double's bytes are laid out differently where it is binary128.
+inline const char* FirstDifferingQuantity(const CoilModel& a, const CoilModel& b) {
+  static constexpr std::pair<const char*, long double CoilModel::*> kAll[] = {
+      {"a1", &CoilModel::a1},     {"a2", &CoilModel::a2},       {"b2", &CoilModel::b2},
+      {"H", &CoilModel::H},       {"D", &CoilModel::D},         {"Lambda", &CoilModel::Lambda},
+      {"Roe", &CoilModel::Roe},   {"Ro", &CoilModel::Ro},       {"U", &CoilModel::U},
+      {"I", &CoilModel::I},       {"x", &CoilModel::x},         {"y", &CoilModel::y},
+      {"z", &CoilModel::z},       {"b1", &CoilModel::b1},       {"aAvg", &CoilModel::aAvg},
+      {"bAvg", &CoilModel::bAvg}, {"N", &CoilModel::N},         {"R", &CoilModel::R},
+      {"j", &CoilModel::j},       {"jcond", &CoilModel::jcond}, {"P", &CoilModel::P},
+      {"B0", &CoilModel::B0},     {"K0", &CoilModel::K0},       {"m", &CoilModel::m}};
+  for (const auto& [name, q] : kAll)
+    if (!(FieldsOf(a.*q) == FieldsOf(b.*q))) return name;
+  return nullptr;
+}
 
 inline constexpr const char* kOracleReady = "Готов ...";
 inline constexpr const char* kOracleWait = "Ждите ...";

@@ -5,7 +5,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cstring>
 #include <string>
 
 #include "arithmetic_mode.h"
@@ -22,24 +21,9 @@ constexpr int kCalculations = 10000;
 // from GCC 12 at -O3 (GCC bug 105651).
 const std::string kUntouched = "~";
 
-constexpr Field kInputs[] = {Field::a1,      Field::a2,     Field::b2,  Field::H,
-                             Field::D,       Field::Lambda, Field::Roe, Field::Ro,
-                             Field::Source1, Field::x,      Field::y,   Field::z};
-
-bool SameBits(long double a, long double b) { return std::memcmp(&a, &b, 10) == 0; }
-
 testing::AssertionResult SameModel(const CoilModel& a, const CoilModel& b) {
-  static constexpr std::pair<const char*, long double CoilModel::*> kAll[] = {
-      {"a1", &CoilModel::a1},     {"a2", &CoilModel::a2},       {"b2", &CoilModel::b2},
-      {"H", &CoilModel::H},       {"D", &CoilModel::D},         {"Lambda", &CoilModel::Lambda},
-      {"Roe", &CoilModel::Roe},   {"Ro", &CoilModel::Ro},       {"U", &CoilModel::U},
-      {"I", &CoilModel::I},       {"x", &CoilModel::x},         {"y", &CoilModel::y},
-      {"z", &CoilModel::z},       {"b1", &CoilModel::b1},       {"aAvg", &CoilModel::aAvg},
-      {"bAvg", &CoilModel::bAvg}, {"N", &CoilModel::N},         {"R", &CoilModel::R},
-      {"j", &CoilModel::j},       {"jcond", &CoilModel::jcond}, {"P", &CoilModel::P},
-      {"B0", &CoilModel::B0},     {"K0", &CoilModel::K0},       {"m", &CoilModel::m}};
-  for (const auto& [name, q] : kAll)
-    if (!SameBits(a.*q, b.*q)) return testing::AssertionFailure() << name << " differs";
+  if (const char* name = FirstDifferingQuantity(a, b))
+    return testing::AssertionFailure() << name << " differs";
   return testing::AssertionSuccess();
 }
 
@@ -56,7 +40,7 @@ TEST(CalculateRandomTest, LeavesWhatTheContractSaysAfterEveryCommand) {
     SCOPED_TRACE(n);
     if (texts.Pick(8) == 0)
       form.source = texts.Pick(2) ? SourceKind::CurrentSource : SourceKind::VoltageSource;
-    for (Field f : kInputs) {
+    for (Field f : kInputFields) {
       const std::size_t i = FakeForm::Index(f);
       form.texts[i] = texts.Next(start.texts[i].c_str());
     }
