@@ -16,14 +16,9 @@
 #include "arithmetic_mode.h"
 #include "error_box.h"
 #include "errors.h"
+#include "outcome.h"
 
 namespace tolvex {
-
-std::string ErrorBoxText(std::string_view message) {
-  std::string text(message);
-  if (!text.empty() && static_cast<unsigned char>(text.back()) > '.') text += '.';
-  return text;
-}
 
 std::string ErrorClassName(const std::exception& error) {
   if (const auto* own = dynamic_cast<const Error*>(&error)) return own->className();

@@ -6,11 +6,6 @@
 
 namespace tolvex {
 
-// The box text for an error message. The full stop is added by comparing
-// the last byte with ".", not by asking whether it is punctuation, so that
-// our boxes end their sentences exactly as the original program's do.
-std::string ErrorBoxText(std::string_view message);
-
 // The class name a report shows for an error.
 std::string ErrorClassName(const std::exception& error);
 

@@ -13,6 +13,7 @@
 #include "main_window.h"
 #include "message_box_catcher.h"
 #include "number_text.h"
+#include "outcome.h"
 
 using namespace tolvex;
 using namespace tolvex::test;

@@ -19,6 +19,7 @@
 #include "fake_form.h"
 #include "main_window.h"
 #include "message_box_catcher.h"
+#include "outcome.h"
 #include "random_texts.h"
 
 using namespace tolvex;
