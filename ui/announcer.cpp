@@ -23,6 +23,7 @@ void Announcer::present() {
   setAccessibleName(text_);
   QAccessibleEvent shown(this, QAccessible::ObjectShow);
   QAccessible::updateAccessibility(&shown);
+  emit announced(text_);
 }
 
 Announcer* Announcer::of(const QWidget& window) {

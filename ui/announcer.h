@@ -23,6 +23,10 @@ class Announcer : public QWidget {
   // The window's companion, if it has one.
   static Announcer* of(const QWidget& window);
 
+ signals:
+  // Each text as it is told.
+  void announced(const QString& text);
+
  private:
   void present();
 

@@ -9,8 +9,9 @@ namespace tolvex {
 QList<QLabel*> CaptionLabels(const QLineEdit& field) {
   const QList<QLabel*> siblings =
       field.parentWidget()->findChildren<QLabel*>(QString(), Qt::FindDirectChildrenOnly);
-  const auto named = std::find_if(siblings.cbegin(), siblings.cend(),
-                                  [&field](const QLabel* label) { return label->buddy() == &field; });
+  const auto named =
+      std::find_if(siblings.cbegin(), siblings.cend(),
+                   [&field](const QLabel* label) { return label->buddy() == &field; });
   if (named == siblings.cend()) return {};
   const QLabel* first = *named;
   QList<QLabel*> row;

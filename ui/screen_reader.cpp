@@ -35,7 +35,7 @@ void AnnounceStatusChanges(QWidget& window, QLineEdit& statusLine) {
   auto* announcer = new Announcer(window);
   QObject::connect(&statusLine, &QLineEdit::textChanged, announcer,
                    [announcer, &statusLine](const QString& text) {
-                     if (statusLine.hasFocus() || text == QLatin1String(kStatusWait)) return;
+                     if (statusLine.hasFocus() || text == QString::fromUtf8(kStatusWait)) return;
                      announcer->announce(text);
                    });
 }
