@@ -50,8 +50,10 @@ class FieldAccessible : public QAccessibleWidget,
     return state;
   }
 
-  // The caption's labels in place of Qt's guess, which is the first of them
-  // and the group box around the field.
+  // The caption's first label alone, in place of Qt's guess, which adds the
+  // group box around the field. Qt hands each label to AT-SPI as a relation
+  // of its own, and Orca reads only the first: that label carries the whole
+  // caption as its name (PrepareForScreenReaders).
   QList<QPair<QAccessibleInterface*, QAccessible::Relation>> relations(
       QAccessible::Relation match) const override {
     QList<QPair<QAccessibleInterface*, QAccessible::Relation>> result =
@@ -60,10 +62,8 @@ class FieldAccessible : public QAccessibleWidget,
     if (!match.testFlag(QAccessible::Label) || caption.isEmpty()) return result;
     result.removeIf(
         [](const auto& relation) { return relation.second.testFlag(QAccessible::Label); });
-    for (QLabel* label : caption) {
-      if (QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(label))
-        result.append({accessible, QAccessible::Label});
-    }
+    if (QAccessibleInterface* label = QAccessible::queryAccessibleInterface(caption.first()))
+      result.append({label, QAccessible::Label});
     return result;
   }
 

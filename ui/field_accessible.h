@@ -9,8 +9,8 @@ namespace tolvex {
 // description of a line edit reports its text as attribute runs of no
 // length, and Orca, which builds the spoken line from those runs, then drops
 // the last character of every value; here one run covers the whole text. The
-// field is labelled by every label of its caption, and named by their texts
-// unless it has a name of its own.
+// field is labelled by the first label of its caption, and named by the
+// caption's whole text unless it has a name of its own.
 QAccessibleInterface* NewFieldAccessible(QLineEdit& field);
 
 }  // namespace tolvex

@@ -9,6 +9,7 @@
 #include "announcer.h"
 #include "commands.h"
 #include "field_accessible.h"
+#include "field_caption.h"
 
 namespace tolvex {
 
@@ -55,6 +56,13 @@ void PrepareForScreenReaders(QWidget& window, QLabel& picture, QLineEdit& status
   // group's caption.
   for (QGroupBox* group : window.findChildren<QGroupBox*>())
     group->setAccessibleName(group->title());
+
+  // A caption of several labels is read whole from its first label, which
+  // names the field; the others stay as the eye sees them.
+  for (QLineEdit* field : window.findChildren<QLineEdit*>()) {
+    const QList<QLabel*> caption = CaptionLabels(*field);
+    if (caption.size() > 1) caption.first()->setAccessibleName(CaptionText(caption));
+  }
 
   picture.setAccessibleName(QStringLiteral("Эскиз катушки"));
   picture.setAccessibleDescription(

@@ -13,7 +13,8 @@ namespace tolvex {
 void InstallScreenReaderInterfaces(QWidget& window);
 
 // What a screen reader needs beyond the captions the window shows: every
-// group box is named by its own caption, the picture is described, and the
+// group box is named by its own caption, a caption of several labels is
+// whole in its first, the picture is described, and the
 // outcome of a command in the status line is announced, although the line
 // never has the focus when a command writes it.
 void PrepareForScreenReaders(QWidget& window, QLabel& picture, QLineEdit& statusLine);

@@ -98,7 +98,7 @@ def check_tree(window):
 def check_fields(fields):
     """Every field's text comes in one attribute run, as a screen reader
     splits the text it speaks at the runs' ends, and every field is labelled
-    by the whole caption that names it."""
+    by one label that bears the whole caption that names it."""
     print("--- the edit fields: name, text, attribute runs, labels")
     check(len(fields) == 28, "28 edit fields, found %d" % len(fields))
     for field in fields:
@@ -113,8 +113,9 @@ def check_fields(fields):
         check(all(start <= k < end for k, (start, end) in enumerate(runs)),
               "the text %r of %r is not covered by its attribute runs %s"
               % (value, field.name, sorted(set(runs))))
+        # Orca reads the first label alone.
         if labels:
-            check("".join(labels) == field.name,
+            check(labels == [field.name],
                   "the field %r is labelled by %s, not by its whole caption" % (field.name, labels))
     check(any(len(f.queryText().getText(0, -1)) > 1 for f in fields), "no field has a text")
 

@@ -43,11 +43,11 @@ program_pid=$!
 window=$(wait_for_window 'Tolvexium V1.0')
 xdotool windowactivate --sync "$window"
 
-# Each step waits for Orca to have spoken before the next key.
+# Each step waits for Orca to have spoken before the next key. Orca logs
+# the keys it hears itself; nothing else may write to its log.
 press() {
   local before
   before=$(grep -c "SPEECH OUTPUT" "$log" || true)
-  echo "--- key $*" >>"$log"
   xdotool key --clearmodifiers "$@"
   for _ in $(seq 30); do
     [ "$(grep -c "SPEECH OUTPUT" "$log" || true)" -gt "$before" ] && break
@@ -56,15 +56,15 @@ press() {
   sleep 0.5
 }
 
-# "Расчет" with Enter, from the button where the focus starts; then Tab
-# through every control, past the inputs and the read-outs to the status
-# line; copying all values; the context menu by the Menu key and by
-# Shift+F10.
+# "Расчет" with Enter, from the button where the focus starts; Tab through
+# every control, past the inputs to the last read-out, m; copying all
+# values; m's context menu by the Menu key and by Shift+F10; the status line.
 press Return
-for _ in $(seq 24); do press Tab; done
+for _ in $(seq 27); do press Tab; done
 press ctrl+shift+c
 press Menu
 press Escape
 press shift+F10
 press Escape
+press Tab
 stop_program

@@ -168,11 +168,14 @@ class WindowAccessibilityTest : public QObject {
     QVERIFY(accessible);
     QCOMPARE(accessible->role(), QAccessible::EditableText);
     QCOMPARE(accessible->text(QAccessible::Name), caption);
-    // Orca names the field after the labels it is labelled by.
+    // Orca names the field after the first label it is labelled by: one
+    // label, which bears the whole caption, in the field's own row.
     QStringList labelledBy;
-    for (const auto& [label, relation] : accessible->relations(QAccessible::Label))
-      labelledBy << NameOf(label->object());
-    QCOMPARE(labelledBy, labels);
+    for (const auto& [label, relation] : accessible->relations(QAccessible::Label)) {
+      QCOMPARE(NameOf(label->object()), labels.first());
+      labelledBy << label->text(QAccessible::Name);
+    }
+    QCOMPARE(labelledBy, QStringList{caption});
   }
 
   // A screen reader speaks a field's text run by run: one run covers it
