@@ -1,9 +1,10 @@
 """The window through AT-SPI, as a screen reader such as Orca reads it.
 
 Run inside a D-Bus session with DISPLAY set: starts the AT-SPI bus and the
-program, prints the program's accessible tree, checks the names of the group
-boxes and the picture, presses "Расчет" through AT-SPI and waits for the
-outcome in the status line to be announced, printing the events it sees.
+program, prints the program's accessible tree, checks the window's role, the
+names of the group boxes and the picture, every edit field's text runs and
+label, presses "Расчет" through AT-SPI and waits for the outcome in the
+status line to be announced, printing the events it sees.
 
 Usage: at_spi_check.py <AT-SPI bus launcher> <program> <log file>
 """

@@ -32,7 +32,9 @@ fi
 # Inside the session bus: the AT-SPI bus, Orca, then the program.
 "$bus_launcher" --launch-immediately &
 background_pids+=($!)
-orca --replace --debug-file="$log" >"$work/orca.out" 2>&1 &
+# No speech synthesiser: Orca logs what it would say all the same. Starting
+# speech-dispatcher can leave Orca waiting on the daemon's pipes.
+SPEECHD_CMD=/bin/false orca --replace --debug-file="$log" >"$work/orca.out" 2>&1 &
 background_pids+=($!)
 for _ in $(seq "$patience"); do
   grep -q "SPEECH OUTPUT" "$log" 2>/dev/null && break
