@@ -15,14 +15,14 @@ namespace {
 class CopyValues : public QObject {
  public:
   CopyValues(QWidget& window, QList<QLineEdit*> fields)
-      : QObject(&window), window_(window), fields_(std::move(fields)) {
-    auto* action = new QAction(&window);
-    action->setText(QStringLiteral("Копировать все значения"));
-    action->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C));
-    action->setShortcutContext(Qt::WindowShortcut);
-    window.addAction(action);
-    connect(action, &QAction::triggered, this, &CopyValues::copy);
-    action_ = action;
+      : QObject(&window),
+        window_(window),
+        fields_(std::move(fields)),
+        action_(new QAction(QStringLiteral("Копировать все значения"), &window)) {
+    action_->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C));
+    action_->setShortcutContext(Qt::WindowShortcut);
+    window.addAction(action_);
+    connect(action_, &QAction::triggered, this, &CopyValues::copy);
   }
 
   QAction* action() const { return action_; }
@@ -38,7 +38,7 @@ class CopyValues : public QObject {
 
   QWidget& window_;
   QList<QLineEdit*> fields_;
-  QAction* action_ = nullptr;
+  QAction* action_;
 };
 
 }  // namespace
