@@ -11,6 +11,7 @@
 #include "contact_info.h"
 #include "copy_values.h"
 #include "error_channel.h"
+#include "field_menus.h"
 #include "group_box_style.h"
 #include "images.h"
 #include "label_clicks.h"
@@ -60,6 +61,7 @@ TfTolvex_V10::TfTolvex_V10(QWidget* parent)
   // Before the controls exist, so that each is created with them.
   setFont(WindowFont());
   setPalette(WindowPalette());
+  InstallScreenReaderInterfaces(*this);
   setupUi(this);
   KeepTextReadableWhileDisabled(*eb1);
   materialButtons_ = {rbCu, rbAl, rbFe};
@@ -76,9 +78,7 @@ TfTolvex_V10::TfTolvex_V10(QWidget* parent)
   Image1->setPixmap(CoilPicture());
   bbExit->setIcon(ExitGlyph());
   bbExit->setIconSize(QSize(18, 18));
-  // Screen readers name a field by its label; these two have none of their
-  // own to offer (the angle's is three labels, the status line has none).
-  eFi0->setAccessibleName(lFi01->text() + lFi02->text() + lFi03->text());
+  // Screen readers name a field by its caption; the status line has none.
   eReady->setAccessibleName(QStringLiteral("Строка состояния"));
   PrepareForScreenReaders(*this, *Image1, *eReady);
   showContactData();
@@ -166,6 +166,7 @@ void TfTolvex_V10::offerCopying() {
     if (i >= static_cast<int>(Field::N)) readOuts << edit(field);
   }
   OfferCopyingValues(*this, values, readOuts);
+  OfferFieldMenus(*this);
 }
 
 void TfTolvex_V10::showPresets() {
