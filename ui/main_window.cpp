@@ -10,6 +10,7 @@
 #include "commands.h"
 #include "contact_info.h"
 #include "copy_values.h"
+#include "enter_to_default_button.h"
 #include "error_channel.h"
 #include "group_box_style.h"
 #include "images.h"
@@ -69,6 +70,7 @@ TfTolvex_V10::TfTolvex_V10(QWidget* parent)
              eK0, eBx, eBy, eBz, eBmod, eFi0,     em,      eReady};
   setObjectName(QStringLiteral("fTolvex_V10"));
   for (QGroupBox* group : findChildren<QGroupBox*>()) group->setStyle(groupBoxStyle_);
+  LetEnterReachDefaultButton(*this);
   // The phi shares the baseline of the captions beside it in its taller box.
   lFi02->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   setFixedSize(857, 738);
