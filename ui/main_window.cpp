@@ -177,12 +177,18 @@ void TfTolvex_V10::showPresets() {
     const presets::Material& material = presets::kMaterials[i];
     const QString name = QString::fromUtf8(material.name);
     materialButtons_[i]->setText(name);
-    resistivityLabels[i]->setText(name + u' ' + QString::fromUtf8(material.resistivity));
-    densityLabels[i]->setText(name + u' ' + QString::fromUtf8(material.density));
+    ownNumbers_->writeCaption(resistivityLabels[i], name + QStringLiteral(" %1"),
+                              {material.resistivity});
+    ownNumbers_->writeCaption(densityLabels[i], name + QStringLiteral(" %1"), {material.density});
   }
   const std::array<QLabel*, 3> packingLabels = {lLambda01, lLambda02, lLambda03};
-  for (std::size_t i = 0; i < presets::kPackingFactors.size(); ++i)
-    packingLabels[i]->setText(QString::fromUtf8(presets::kPackingFactors[i].caption));
+  for (std::size_t i = 0; i < presets::kPackingFactors.size(); ++i) {
+    const presets::PackingFactor& preset = presets::kPackingFactors[i];
+    ownNumbers_->writeCaption(packingLabels[i],
+                              QString::fromUtf8(preset.winding) + QStringLiteral(" %1 ... %2"),
+                              {preset.lowest, preset.highest});
+  }
+  connect(ownNumbers_, &OwnNumberTexts::captionRewritten, this, &TfTolvex_V10::fitToCaption);
 }
 
 // The form holds the start texts with "."; they are rewritten in the
