@@ -62,7 +62,6 @@ TfTolvex_V10::TfTolvex_V10(QWidget* parent)
   setFont(WindowFont());
   setPalette(WindowPalette());
   setupUi(this);
-  KeepTextReadableWhileDisabled(*eb1);
   materialButtons_ = {rbCu, rbAl, rbFe};
   static_assert(kFieldCount == 28);
   fields_ = {ea1, ea2, eb1, eb2, eH,    eD,       eLambda, eRoe,   eRo, eSource1,
