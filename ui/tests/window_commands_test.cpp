@@ -399,26 +399,23 @@ class WindowCommandsTest : public QObject {
     QTest::addColumn<QString>("label");
     QTest::addColumn<QString>("field");
     QTest::addColumn<QString>("underPoint");
-    QTest::newRow("lRoeCu") << "lRoeCu"
-                            << "eRoe"
-                            << "Медь (Cu) 1.67E-8";
-    QTest::newRow("lRoeFe") << "lRoeFe"
-                            << "eRoe"
-                            << "Железо (Fe) 9.71E-8";
-    QTest::newRow("lRoAl") << "lRoAl"
-                           << "eRo"
-                           << "Алюминий (Al) 2300";
-    QTest::newRow("lLambda01") << "lLambda01"
-                               << "eLambda"
-                               << "Намотка внавал 0.5 ... 0.6";
-    QTest::newRow("lLambda03") << "lLambda03"
-                               << "eLambda"
-                               << "Намотка шиной 0.7 ... 0.8";
+    QTest::addColumn<QString>("underComma");
+    const auto row = [](const char* label, const char* field, const char* point,
+                        const char* comma) {
+      QTest::newRow(label) << label << field << QString::fromUtf8(point)
+                           << QString::fromUtf8(comma);
+    };
+    row("lRoeCu", "eRoe", "Медь (Cu) 1.67E-8", "Медь (Cu) 1,67E-8");
+    row("lRoeFe", "eRoe", "Железо (Fe) 9.71E-8", "Железо (Fe) 9,71E-8");
+    row("lRoAl", "eRo", "Алюминий (Al) 2300", "Алюминий (Al) 2300");
+    row("lLambda01", "eLambda", "Намотка внавал 0.5 ... 0.6", "Намотка внавал 0,5 ... 0,6");
+    row("lLambda03", "eLambda", "Намотка шиной 0.7 ... 0.8", "Намотка шиной 0,7 ... 0,8");
   }
   void captionsShowNumbersAsTheFieldsTakeThem() {
     QFETCH(QString, label);
     QFETCH(QString, field);
     QFETCH(QString, underPoint);
+    QFETCH(QString, underComma);
     CommandFixture f;
     auto* caption = f.find<QLabel>(qPrintable(label));
     const auto typeWhatIsShown = [&] {
@@ -433,9 +430,6 @@ class WindowCommandsTest : public QObject {
     QCOMPARE(f.errors, QStringList());
 
     ChangeDecimalMark(",");
-    QString underComma = underPoint;
-    underComma.replace(QStringLiteral(" ... "), QStringLiteral(" - ")).replace(u'.', u',');
-    underComma.replace(QStringLiteral(" - "), QStringLiteral(" ... "));
     QCOMPARE(caption->text(), underComma);
     QVERIFY(caption->width() >= caption->fontMetrics().horizontalAdvance(underComma));
     typeWhatIsShown();
