@@ -31,6 +31,13 @@ back_to_first=4
 command -v xdotool >/dev/null || fail "xdotool is not installed (scripts/setup.sh installs it)"
 [ -x "$program" ] || fail "no program at $program"
 
+# press <times> <key>: the key typed that many times.
+press() {
+  local keys=()
+  for _ in $(seq "$1"); do keys+=("$2"); done
+  xdotool key --delay 20 "${keys[@]}"
+}
+
 start_desktop 1280x1024
 echo "X server on $DISPLAY, openbox running"
 
@@ -67,9 +74,9 @@ for theme in "${themes[@]}"; do
   window=$(wait_for_window "$title")
   wait_for_focus "$window"
 
-  xdotool key --delay 20 $(printf 'Tab %.0s' $(seq "$tabs_to_d"))
+  press "$tabs_to_d" Tab
   xdotool type abc
-  xdotool key --delay 20 $(printf 'shift+Tab %.0s' $(seq "$back_to_first"))
+  press "$back_to_first" shift+Tab
   for stop in $(seq "$stops"); do
     xdotool key Return
     wait_until_box shown || fail "$theme: Enter at tab stop $stop after the buttons brought no error box"

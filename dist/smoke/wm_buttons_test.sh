@@ -26,6 +26,13 @@ for tool in xdotool xprop; do
 done
 [ -x "$program" ] || fail "no program at $program"
 
+# press <times> <key>: the key typed that many times.
+press() {
+  local keys=()
+  for _ in $(seq "$1"); do keys+=("$2"); done
+  xdotool key --delay 20 "${keys[@]}"
+}
+
 start_desktop 1280x1024
 echo "X server on $DISPLAY, openbox running"
 
@@ -64,7 +71,7 @@ check_buttons "the window" "$window" MINIMIZE CLOSE
 
 # An error box: a text in "D" that is no number, then Enter.
 xdotool windowactivate --sync "$window"
-xdotool key --delay 20 $(printf 'Tab %.0s' $(seq "$tabs_to_d"))
+press "$tabs_to_d" Tab
 xdotool type abc
 xdotool key Return
 box=$(wait_for_window "$box_title")
