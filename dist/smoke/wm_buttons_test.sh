@@ -26,13 +26,6 @@ for tool in xdotool xprop; do
 done
 [ -x "$program" ] || fail "no program at $program"
 
-# press <times> <key>: the key typed that many times.
-press() {
-  local keys=()
-  for _ in $(seq "$1"); do keys+=("$2"); done
-  xdotool key --delay 20 "${keys[@]}"
-}
-
 start_desktop 1280x1024
 echo "X server on $DISPLAY, openbox running"
 
