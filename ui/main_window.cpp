@@ -10,6 +10,7 @@
 #include "commands.h"
 #include "contact_info.h"
 #include "copy_values.h"
+#include "enter_to_default_button.h"
 #include "error_channel.h"
 #include "field_menus.h"
 #include "group_box_style.h"
@@ -63,7 +64,6 @@ TfTolvex_V10::TfTolvex_V10(QWidget* parent)
   setPalette(WindowPalette());
   InstallScreenReaderInterfaces(*this);
   setupUi(this);
-  KeepTextReadableWhileDisabled(*eb1);
   materialButtons_ = {rbCu, rbAl, rbFe};
   static_assert(kFieldCount == 28);
   fields_ = {ea1, ea2, eb1, eb2, eH,    eD,       eLambda, eRoe,   eRo, eSource1,
@@ -71,6 +71,7 @@ TfTolvex_V10::TfTolvex_V10(QWidget* parent)
              eK0, eBx, eBy, eBz, eBmod, eFi0,     em,      eReady};
   setObjectName(QStringLiteral("fTolvex_V10"));
   for (QGroupBox* group : findChildren<QGroupBox*>()) group->setStyle(groupBoxStyle_);
+  LetEnterReachDefaultButton(*this);
   // The phi shares the baseline of the captions beside it in its taller box.
   lFi02->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   setFixedSize(857, 738);
@@ -176,12 +177,18 @@ void TfTolvex_V10::showPresets() {
     const presets::Material& material = presets::kMaterials[i];
     const QString name = QString::fromUtf8(material.name);
     materialButtons_[i]->setText(name);
-    resistivityLabels[i]->setText(name + u' ' + QString::fromUtf8(material.resistivity));
-    densityLabels[i]->setText(name + u' ' + QString::fromUtf8(material.density));
+    ownNumbers_->writeCaption(resistivityLabels[i], name + QStringLiteral(" %1"),
+                              {material.resistivity});
+    ownNumbers_->writeCaption(densityLabels[i], name + QStringLiteral(" %1"), {material.density});
   }
   const std::array<QLabel*, 3> packingLabels = {lLambda01, lLambda02, lLambda03};
-  for (std::size_t i = 0; i < presets::kPackingFactors.size(); ++i)
-    packingLabels[i]->setText(QString::fromUtf8(presets::kPackingFactors[i].caption));
+  for (std::size_t i = 0; i < presets::kPackingFactors.size(); ++i) {
+    const presets::PackingFactor& preset = presets::kPackingFactors[i];
+    ownNumbers_->writeCaption(packingLabels[i],
+                              QString::fromUtf8(preset.winding) + QStringLiteral(" %1 ... %2"),
+                              {preset.lowest, preset.highest});
+  }
+  connect(ownNumbers_, &OwnNumberTexts::captionRewritten, this, &TfTolvex_V10::fitToCaption);
 }
 
 // The form holds the start texts with "."; they are rewritten in the
