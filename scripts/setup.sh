@@ -24,7 +24,7 @@ packages=(
   openbox dbus at-spi2-core python3-pyatspi
   clang libclang-rt-14-dev
   time
-  desktop-file-utils appstream dpkg-dev file
+  desktop-file-utils appstream dpkg-dev file lintian
 )
 
 # The arm64 build (scripts/test_arm64.sh): Debian's cross compiler, qemu's
