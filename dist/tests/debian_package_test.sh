@@ -58,7 +58,7 @@ files=$(awk '$1 !~ /^d/ { print $6 }' <<<"$listing" | LC_ALL=C sort)
 expected=("./usr/bin/tolvex" "./usr/bin/tolvex-calc" "./usr/share/applications/$id.desktop"
   "./usr/share/metainfo/$id.metainfo.xml" "./usr/share/doc/tolvex/copyright"
   "./usr/share/doc/tolvex/changelog.Debian.gz" "./usr/share/man/man1/tolvex.1.gz"
-  "./usr/share/man/man1/tolvex-calc.1.gz")
+  "./usr/share/man/man1/tolvex-calc.1.gz" "./usr/share/lintian/overrides/tolvex")
 for size in 32 48 64 128 256; do
   expected+=("./usr/share/icons/hicolor/${size}x${size}/apps/$id.png")
 done

@@ -23,7 +23,7 @@ sizes=(32 48 64 128 256)
 # test, a static library, the icon converter) would end up in the package too.
 expected=(bin/tolvex bin/tolvex-calc "share/applications/$id.desktop"
   "share/metainfo/$id.metainfo.xml" share/doc/tolvex/copyright share/doc/tolvex/changelog.Debian.gz
-  share/man/man1/tolvex.1.gz share/man/man1/tolvex-calc.1.gz)
+  share/man/man1/tolvex.1.gz share/man/man1/tolvex-calc.1.gz share/lintian/overrides/tolvex)
 for size in "${sizes[@]}"; do
   expected+=("share/icons/hicolor/${size}x${size}/apps/$id.png")
 done
