@@ -38,9 +38,11 @@ std::size_t ValidSequence(std::string_view text) {
   return length;
 }
 
-bool IsAscii(std::string_view text) {
-  for (const char c : text) {
-    if (static_cast<unsigned char>(c) >= 0x80) return false;
+bool IsValidUtf8(std::string_view text) {
+  while (!text.empty()) {
+    const std::size_t length = ValidSequence(text);
+    if (length == 0) return false;
+    text.remove_prefix(length);
   }
   return true;
 }
@@ -83,7 +85,7 @@ void CsvWriter::Cell(std::string_view text) {
   if (!first_in_record_) buffer_.push_back(separator_);
   first_in_record_ = false;
   std::string valid;
-  if (!IsAscii(text)) {
+  if (!IsValidUtf8(text)) {
     valid = ValidUtf8(text);
     text = valid;
   }

@@ -13,6 +13,7 @@
 #include <string_view>
 #include <vector>
 
+#include "../tests/stream_text.h"
 #include "calc_program.h"
 #include "csv_reader.h"
 #include "csv_writer.h"
@@ -25,30 +26,12 @@ void Require(bool ok) {
   if (!ok) __builtin_trap();
 }
 
-struct FileCloser {
-  void operator()(std::FILE* file) const { std::fclose(file); }
-};
-using File = std::unique_ptr<std::FILE, FileCloser>;
-
-File Reading(std::string_view text) {
-  // fmemopen takes no empty buffer on every C library; a file does.
-  File file(std::tmpfile());
-  std::fwrite(text.data(), 1, text.size(), file.get());
-  std::rewind(file.get());
-  return file;
-}
-
-std::string ContentOf(std::FILE* file) {
-  std::fflush(file);
-  std::rewind(file);
-  std::string text;
-  char buffer[4096];
-  for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, file)) > 0;) text.append(buffer, n);
-  return text;
-}
+using tolvex::cli::test::ContentOf;
+using tolvex::cli::test::File;
+using tolvex::cli::test::StreamOf;
 
 std::vector<CsvRecord> ReadAll(std::string_view text, char separator) {
-  const File file = Reading(text);
+  const File file = StreamOf(text);
   CsvReader reader(file.get(), separator);
   std::vector<CsvRecord> records;
   CsvRecord record;
@@ -104,7 +87,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   std::vector<std::string> arguments;
   if (comma) arguments = {"--decimal-mark", ","};
   if (exact) arguments.push_back("--exact");
-  const File in = Reading(table);
+  const File in = StreamOf(table);
   const File out(std::tmpfile());
   const File err(std::tmpfile());
   const int status = RunCalcProgram(arguments, in.get(), out.get(), err.get());

@@ -15,22 +15,9 @@ fail() {
   echo "FAIL: $*" >&2
   exit 1
 }
-for tool in cpack dpkg-deb dpkg-shlibdeps file; do
-  if ! command -v "$tool" >/dev/null; then
-    echo "SKIP: $tool is not installed (scripts/setup.sh installs it)"
-    exit 77
-  fi
-done
-
-out=$(mktemp -d)
-trap 'rm -rf "$out"' EXIT
-if ! cpack --config "$config" -B "$out" >"$out/cpack.log" 2>&1; then
-  cat "$out/cpack.log" >&2
-  fail "cpack could not build the package"
-fi
-debs=("$out"/*.deb)
-[ ${#debs[@]} -eq 1 ] && [ -f "${debs[0]}" ] || fail "cpack made ${#debs[@]} packages, not one"
-deb=${debs[0]}
+# shellcheck source-path=SCRIPTDIR source=package_build.sh
+source "$(dirname "$0")/package_build.sh"
+build_package "$config" dpkg-deb dpkg-shlibdeps file
 field() { dpkg-deb --field "$deb" "$1"; }
 
 [ "$(field Package)" = tolvex ] || fail "package name $(field Package)"
