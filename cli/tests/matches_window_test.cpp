@@ -101,7 +101,9 @@ std::vector<std::string> ProgramTexts(const TruthCase& c) {
   std::FILE* file = std::fopen(path.c_str(), "wb");
   std::fwrite(table.data(), 1, table.size(), file);
   std::fclose(file);
-  const std::string command = std::string("'") + TOLVEX_CALC_PROGRAM + "'" +
+  const std::string emulator = TOLVEX_CALC_EMULATOR;
+  const std::string command = (emulator.empty() ? "" : "'" + emulator + "' ") + "'" +
+                              TOLVEX_CALC_PROGRAM + "'" +
                               (c.mark == ',' ? " --decimal-mark ," : "") + " '" + path + "'";
   std::FILE* answer = popen(command.c_str(), "r");
   CsvReader reader(answer, separator);
