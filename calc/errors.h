@@ -9,9 +9,15 @@ namespace tolvex {
 // A failed command throws one of these; the shell reports it and goes on.
 class Error : public std::runtime_error {
  public:
-  using std::runtime_error::runtime_error;
+  explicit Error(const std::string& message) : std::runtime_error(message), message_(message) {}
+  // The whole message. what() ends at the first NUL byte, and a field's
+  // text, which a conversion error quotes, may hold one.
+  const std::string& message() const noexcept { return message_; }
   // The class name as the user-facing reports name it.
   virtual const char* className() const noexcept = 0;
+
+ private:
+  std::string message_;
 };
 
 // A field text that is not a number.

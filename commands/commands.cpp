@@ -37,8 +37,8 @@ std::string AngleText(long double degrees) {
 }
 
 // The densities live in A/m^2 in the model; the window shows A/mm^2.
-std::string PerSquareMillimetre(long double per_square_metre) {
-  return FormatResult((Ext(per_square_metre) / 1000000).value());
+long double PerSquareMillimetre(long double per_square_metre) {
+  return (Ext(per_square_metre) / 1000000).value();
 }
 
 }  // namespace
@@ -81,8 +81,8 @@ void Calculate(FormView& form, CoilModel& model) {
   form.SetText(Field::N, FormatResult(c.N));
   form.SetText(Field::R, FormatResult(c.R));
   form.SetText(Field::Source2, FormatResult(source == SourceKind::VoltageSource ? c.I : c.U));
-  form.SetText(Field::j, PerSquareMillimetre(c.j));
-  form.SetText(Field::jcond, PerSquareMillimetre(c.jcond));
+  form.SetText(Field::j, FormatResult(PerSquareMillimetre(c.j)));
+  form.SetText(Field::jcond, FormatResult(PerSquareMillimetre(c.jcond)));
   form.SetText(Field::P, FormatResult(c.P));
   form.SetText(Field::B0, FormatResult(c.B0));
   form.SetText(Field::K0, FormatResult(c.K0));
@@ -99,6 +99,27 @@ void Calculate(FormView& form, CoilModel& model) {
   form.SetText(Field::Fi0, AngleText(AngleOf(b)));
   form.SetText(Field::m, FormatResult(c.m));
   form.SetText(Field::Ready, kStatusReady);
+}
+
+std::array<ReadOutValue, kReadOutCount> ReadOutValues(const CoilModel& c, SourceKind source) {
+  const FieldComponents b = CalcComponents(c, c.x, c.y, c.z, c.I);
+  return {{
+      {Field::b1, c.b1},
+      {Field::N, c.N},
+      {Field::R, c.R},
+      {Field::Source2, source == SourceKind::VoltageSource ? c.I : c.U},
+      {Field::j, PerSquareMillimetre(c.j)},
+      {Field::jcond, PerSquareMillimetre(c.jcond)},
+      {Field::P, c.P},
+      {Field::B0, c.B0},
+      {Field::K0, c.K0},
+      {Field::Bx, b.Bx},
+      {Field::By, b.By},
+      {Field::Bz, b.Bz},
+      {Field::Bmod, ModulusOf(b)},
+      {Field::Fi0, AngleOf(b)},
+      {Field::m, c.m},
+  }};
 }
 
 void ClearResults(FormView& form) {

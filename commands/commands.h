@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+
 #include "coil_model.h"
 #include "form_view.h"
 
@@ -12,6 +14,20 @@ inline constexpr const char* kStatusWait = "Ждите ...";
 // goes to the shell's report, and whatever was stored or shown by then is
 // left as it is, so the user sees how far the command got.
 void Calculate(FormView& form, CoilModel& model);
+
+// The extended value behind one read-out.
+struct ReadOutValue {
+  Field field;
+  long double value;
+};
+inline constexpr int kReadOutCount = 15;
+
+// The values that a successful "Расчет" on `model` showed in the read-outs
+// from b1 to m, in the order it wrote them, before they became texts: the
+// current densities in A/mm^2 as shown, the field at the model's point. For
+// front ends that offer the figures beyond the four digits shown. Call it
+// only after that "Расчет" succeeded: it computes the field once more.
+std::array<ReadOutValue, kReadOutCount> ReadOutValues(const CoilModel& model, SourceKind source);
 
 // Empties the fourteen read-outs; leaves b1, the inputs and the status alone.
 void ClearResults(FormView& form);

@@ -17,9 +17,9 @@ CalculateOutcome CalculateCatchingErrors(FormView& form, CoilModel& model) {
     Calculate(form, model);
   } catch (const EMathError& error) {
     ResetArithmeticState();
-    return {CalculateOutcome::Kind::Error, ErrorBoxText(error.what())};
+    return {CalculateOutcome::Kind::Error, ErrorBoxText(error.message())};
   } catch (const Error& error) {
-    return {CalculateOutcome::Kind::Error, ErrorBoxText(error.what())};
+    return {CalculateOutcome::Kind::Error, ErrorBoxText(error.message())};
   }
   // A passed check always ends on the ready text; a failed one leaves its
   // own message in the status line instead.

@@ -5,7 +5,8 @@
 namespace tolvex::detail {
 
 // While alive, this thread computes with every floating-point trap masked,
-// rounding to nearest and 64-bit significands, starting from cleared flags.
+// rounding to nearest and 64-bit significands. The conversions read no
+// flag, so a caller already in that mode keeps its flags as they are.
 // The destructor puts back the caller's environment, flags and mode
 // included, so a conversion leaves no trace in the caller's state.
 //
@@ -25,6 +26,11 @@ class ConversionMode {
 
  private:
   std::fenv_t saved_;
+  // In the program's own mode only the flags need putting back: those the
+  // caller had, and those of the SSE unit.
+  bool own_mode_ = false;
+  unsigned short x87_flags_ = 0;
+  unsigned mxcsr_ = 0;
 };
 
 // Makes sure `v` is fully computed at this point of the program. The

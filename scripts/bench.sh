@@ -29,7 +29,8 @@ cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTOLVEX_BENCHMARKS=ON 
 other=$(cmake --build "$build" --target help | grep -oE '(calc|number)_bench_[a-z0-9]+' | sort -u)
 # shellcheck disable=SC2086 # one target a word
 cmake --build "$build" -j "$jobs" --target \
-  calc_bench number_bench $other window_bench tolvex_startup_probe minimal_qt_window
+  calc_bench number_bench $other window_bench tolvex_startup_probe minimal_qt_window \
+  cli_bench tolvex-calc
 
 run_benchmark() {
   echo
@@ -45,6 +46,11 @@ for bench in calc/bench/calc_bench number_text/bench/number_bench; do
   done
 done
 run_benchmark bench/window_bench
+run_benchmark cli/bench/cli_bench
+
+echo
+echo "== tolvex-calc, end to end"
+cli/bench/end_to_end.sh "$build/cli/tolvex-calc"
 
 programs=(tolvex_startup_probe minimal_qt_window)
 samples=$(mktemp -d)

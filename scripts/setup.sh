@@ -25,7 +25,7 @@ packages=(
   qt6-gtk-platformtheme qt6ct qt6-xdgdesktopportal-platformtheme
   clang libclang-rt-14-dev
   time
-  desktop-file-utils appstream dpkg-dev file
+  desktop-file-utils appstream dpkg-dev file lintian
 )
 
 # The arm64 build (scripts/test_arm64.sh): Debian's cross compiler, qemu's

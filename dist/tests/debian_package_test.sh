@@ -15,22 +15,9 @@ fail() {
   echo "FAIL: $*" >&2
   exit 1
 }
-for tool in cpack dpkg-deb dpkg-shlibdeps file; do
-  if ! command -v "$tool" >/dev/null; then
-    echo "SKIP: $tool is not installed (scripts/setup.sh installs it)"
-    exit 77
-  fi
-done
-
-out=$(mktemp -d)
-trap 'rm -rf "$out"' EXIT
-if ! cpack --config "$config" -B "$out" >"$out/cpack.log" 2>&1; then
-  cat "$out/cpack.log" >&2
-  fail "cpack could not build the package"
-fi
-debs=("$out"/*.deb)
-[ ${#debs[@]} -eq 1 ] && [ -f "${debs[0]}" ] || fail "cpack made ${#debs[@]} packages, not one"
-deb=${debs[0]}
+# shellcheck source-path=SCRIPTDIR source=package_build.sh
+source "$(dirname "$0")/package_build.sh"
+build_package "$config" dpkg-deb dpkg-shlibdeps file
 field() { dpkg-deb --field "$deb" "$1"; }
 
 [ "$(field Package)" = tolvex ] || fail "package name $(field Package)"
@@ -55,8 +42,10 @@ done
 # executable and stripped.
 listing=$(dpkg-deb --contents "$deb")
 files=$(awk '$1 !~ /^d/ { print $6 }' <<<"$listing" | LC_ALL=C sort)
-expected=("./usr/bin/tolvex" "./usr/share/applications/$id.desktop"
-  "./usr/share/metainfo/$id.metainfo.xml" "./usr/share/doc/tolvex/copyright")
+expected=("./usr/bin/tolvex" "./usr/bin/tolvex-calc" "./usr/share/applications/$id.desktop"
+  "./usr/share/metainfo/$id.metainfo.xml" "./usr/share/doc/tolvex/copyright"
+  "./usr/share/doc/tolvex/changelog.Debian.gz" "./usr/share/man/man1/tolvex.1.gz"
+  "./usr/share/man/man1/tolvex-calc.1.gz" "./usr/share/lintian/overrides/tolvex")
 for size in 32 48 64 128 256; do
   expected+=("./usr/share/icons/hicolor/${size}x${size}/apps/$id.png")
 done
@@ -68,10 +57,14 @@ fi
 if awk '$2 != "root/root"' <<<"$listing" | grep -q .; then
   fail "files not owned by root: $(awk '$2 != "root/root"' <<<"$listing")"
 fi
-grep -q '^-rwxr-xr-x .* \./usr/bin/tolvex$' <<<"$listing" || fail "usr/bin/tolvex is not mode 0755"
+for program in tolvex tolvex-calc; do
+  grep -q "^-rwxr-xr-x .* \./usr/bin/$program\$" <<<"$listing" || fail "usr/bin/$program is not mode 0755"
+done
 
 dpkg-deb --extract "$deb" "$out/root"
-file "$out/root/usr/bin/tolvex" | grep -q ', stripped' || fail "the program in the package is not stripped"
+for program in tolvex tolvex-calc; do
+  file "$out/root/usr/bin/$program" | grep -q ', stripped' || fail "usr/bin/$program in the package is not stripped"
+done
 grep -q '^-rw-r--r-- .* \./usr/share/doc/tolvex/copyright$' <<<"$listing" ||
   fail "usr/share/doc/tolvex/copyright is not mode 0644"
 

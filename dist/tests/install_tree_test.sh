@@ -21,8 +21,9 @@ cmake --install "$build" --prefix "$prefix" >/dev/null
 sizes=(32 48 64 128 256)
 # These files and nothing else: whatever else an install rule puts there (a
 # test, a static library, the icon converter) would end up in the package too.
-expected=(bin/tolvex "share/applications/$id.desktop" "share/metainfo/$id.metainfo.xml"
-  share/doc/tolvex/copyright)
+expected=(bin/tolvex bin/tolvex-calc "share/applications/$id.desktop"
+  "share/metainfo/$id.metainfo.xml" share/doc/tolvex/copyright share/doc/tolvex/changelog.Debian.gz
+  share/man/man1/tolvex.1.gz share/man/man1/tolvex-calc.1.gz share/lintian/overrides/tolvex)
 for size in "${sizes[@]}"; do
   expected+=("share/icons/hicolor/${size}x${size}/apps/$id.png")
 done
@@ -34,6 +35,9 @@ if [ "$installed" != "$wanted" ]; then
 fi
 
 [ -x "$prefix/bin/tolvex" ] || fail "bin/tolvex is not executable"
+# The command-line program runs from where it was installed.
+printf 'D\n0.001\n' | "$prefix/bin/tolvex-calc" | grep -q '^ok,' ||
+  fail "bin/tolvex-calc does not answer a table"
 
 entry=$prefix/share/applications/$id.desktop
 key() { sed -n "s/^$1=//p" "$entry" | head -n 1; }

@@ -1,0 +1,119 @@
+// tolvex-calc's three stages, each per row of a table that varies the wire
+// diameter: reading the CSV, the calculation with its read-out texts, and
+// writing the answer; and the three together as the program runs them.
+
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "arithmetic_mode.h"
+#include "csv_reader.h"
+#include "csv_writer.h"
+#include "decimal_mark.h"
+#include "design_table.h"
+
+namespace tolvex::cli {
+namespace {
+
+constexpr int kRows = 10000;
+
+// A table of kRows designs: D from 0.0005 m up, the point off the centre.
+std::string Table() {
+  std::string table = "D,x,y,z\n";
+  for (int i = 0; i < kRows; ++i) {
+    table += "0.000" + std::to_string(5000 + i % 5000) + ",0.1,0.05,0.02\n";
+  }
+  return table;
+}
+
+std::FILE* ReadingTable(const std::string& table) {
+  std::FILE* file = std::tmpfile();
+  std::fwrite(table.data(), 1, table.size(), file);
+  std::rewind(file);
+  return file;
+}
+
+std::vector<std::string> Row() { return {"0.00075", "0.1", "0.05", "0.02"}; }
+
+DesignTable PointTable() {
+  SetArithmeticMode();
+  LoadDecimalMarkFrom(".");
+  Columns columns;
+  std::vector<HeaderFault> faults = ReadHeader({"D", "x", "y", "z"}, columns);
+  if (!faults.empty()) std::abort();
+  return DesignTable(columns, false);
+}
+
+void BM_ReadRows(benchmark::State& state) {
+  std::FILE* file = ReadingTable(Table());
+  CsvRecord record;
+  for (auto _ : state) {
+    std::rewind(file);
+    CsvReader reader(file, ',');
+    while (reader.Next(record)) benchmark::DoNotOptimize(record);
+  }
+  std::fclose(file);
+  state.SetItemsProcessed(state.iterations() * (kRows + 1));
+}
+BENCHMARK(BM_ReadRows)->Unit(benchmark::kMillisecond);
+
+// The answer's seventeen cells, as a calculated row gives them.
+void BM_WriteRows(benchmark::State& state) {
+  std::FILE* sink = std::fopen("/dev/null", "wb");
+  const std::vector<std::string> cells = {
+      "ok",          "Готов ...", "0.99",        "509.3",       "96.64",  "0.01035",
+      "0.0198",      "0.0329",    "0.01035",     "1.345E-0005", "0.0013", "-2.9E-0006",
+      "-1.45E-0006", "1.2E-0005", "1.243E-0005", "15.1",        "6.264"};
+  CsvWriter writer(sink, ',');
+  for (auto _ : state) {
+    for (int i = 0; i < kRows; ++i) {
+      for (const std::string& cell : cells) writer.Cell(cell);
+      writer.EndRecord();
+    }
+  }
+  writer.Flush();
+  std::fclose(sink);
+  state.SetItemsProcessed(state.iterations() * kRows);
+}
+BENCHMARK(BM_WriteRows)->Unit(benchmark::kMillisecond);
+
+// "Расчет" on a fresh form and model, the read-outs' texts and the answer,
+// written to nowhere.
+void BM_AnswerRow(benchmark::State& state) {
+  const DesignTable table = PointTable();
+  std::FILE* sink = std::fopen("/dev/null", "wb");
+  CsvWriter writer(sink, ',');
+  const std::vector<std::string> row = Row();
+  for (auto _ : state) table.Answer(row, writer);
+  writer.Flush();
+  std::fclose(sink);
+  state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_AnswerRow);
+
+// Reading, answering and writing the whole table, as tolvex-calc does.
+void BM_Table(benchmark::State& state) {
+  const DesignTable table = PointTable();
+  std::FILE* file = ReadingTable(Table());
+  std::FILE* sink = std::fopen("/dev/null", "wb");
+  CsvRecord record;
+  for (auto _ : state) {
+    std::rewind(file);
+    CsvReader reader(file, ',');
+    CsvWriter writer(sink, ',');
+    reader.Next(record);
+    table.WriteHeader(writer);
+    while (reader.Next(record)) table.Answer(record.cells, writer);
+  }
+  std::fclose(sink);
+  std::fclose(file);
+  state.SetItemsProcessed(state.iterations() * kRows);
+}
+BENCHMARK(BM_Table)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace tolvex::cli
+
+BENCHMARK_MAIN();

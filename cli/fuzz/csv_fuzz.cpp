@@ -1,0 +1,125 @@
+// Drives tolvex-calc with arbitrary input: the first byte picks the decimal
+// mark and --exact, the rest is the table. Whatever comes in, the program
+// must end with 0, 1 or 2 and, unless it refused the table, answer every
+// well-formed row, and only those, with a row of the header's width and a
+// status of its three; and every record the reader hands out must come back
+// unchanged through the writer.
+
+#include <cstddef>
+#include <cstdint>
+#include <cstdio>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "../tests/stream_text.h"
+#include "calc_program.h"
+#include "csv_reader.h"
+#include "csv_writer.h"
+
+namespace {
+
+using namespace tolvex::cli;
+
+void Require(bool ok) {
+  if (!ok) __builtin_trap();
+}
+
+using tolvex::cli::test::ContentOf;
+using tolvex::cli::test::File;
+using tolvex::cli::test::StreamOf;
+
+std::vector<CsvRecord> ReadAll(std::string_view text, char separator) {
+  const File file = StreamOf(text);
+  CsvReader reader(file.get(), separator);
+  std::vector<CsvRecord> records;
+  CsvRecord record;
+  while (reader.Next(record)) records.push_back(record);
+  return records;
+}
+
+// What the writer makes of well-formed records reads back as the same cells,
+// made valid UTF-8.
+void RequireRoundTrip(const std::vector<CsvRecord>& records, char separator) {
+  const File file(std::tmpfile());
+  std::vector<std::vector<std::string>> written;
+  {
+    CsvWriter writer(file.get(), separator);
+    // First a record of its own, so that a byte order mark opening a cell
+    // is no mark at the start of the text.
+    writer.Cell("first");
+    writer.EndRecord();
+    written.push_back({"first"});
+    for (const CsvRecord& record : records) {
+      if (!record.fault.empty()) continue;
+      // A record of one empty cell would be an empty line, which is none.
+      if (record.cells.size() == 1 && record.cells[0].empty()) continue;
+      std::vector<std::string> cells;
+      for (const std::string& cell : record.cells) {
+        writer.Cell(cell);
+        cells.push_back(ValidUtf8(cell));
+      }
+      writer.EndRecord();
+      written.push_back(cells);
+    }
+  }
+  const std::vector<CsvRecord> back = ReadAll(ContentOf(file.get()), separator);
+  Require(back.size() == written.size());
+  for (std::size_t i = 0; i < back.size(); ++i) {
+    Require(back[i].fault.empty());
+    Require(back[i].cells == written[i]);
+  }
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  if (size == 0) return 0;
+  const bool comma = (data[0] & 1) != 0;
+  const bool exact = (data[0] & 2) != 0;
+  const std::string_view table(reinterpret_cast<const char*>(data + 1), size - 1);
+  const char separator = comma ? ';' : ',';
+
+  const std::vector<CsvRecord> records = ReadAll(table, separator);
+  RequireRoundTrip(records, separator);
+
+  std::vector<std::string> arguments;
+  if (comma) arguments = {"--decimal-mark", ","};
+  if (exact) arguments.push_back("--exact");
+  const File in = StreamOf(table);
+  const File out(std::tmpfile());
+  const File err(std::tmpfile());
+  const int status = RunCalcProgram(arguments, in.get(), out.get(), err.get());
+  Require(status == kAllAnswered || status == kSomeLinesUnread || status == kCannotRun);
+  const std::string answers = ContentOf(out.get());
+  if (status == kCannotRun) {
+    Require(answers.empty());
+    return 0;
+  }
+
+  // The well-formed rows of the header's width, in order.
+  std::size_t rows = 0;
+  bool faulty = false;
+  for (std::size_t i = 1; i < records.size(); ++i) {
+    if (records[i].fault.empty() && records[i].cells.size() == records[0].cells.size()) {
+      ++rows;
+    } else {
+      faulty = true;
+    }
+  }
+  Require((status == kSomeLinesUnread) == faulty);
+  const std::vector<CsvRecord> answered = ReadAll(answers, separator);
+  Require(answered.size() == rows + 1);
+  const std::size_t width = answered[0].cells.size();
+  Require(width == (exact ? 47u : 17u));
+  for (std::size_t i = 1; i < answered.size(); ++i) {
+    const std::vector<std::string>& cells = answered[i].cells;
+    Require(answered[i].fault.empty() && cells.size() == width);
+    const std::string& kind = cells[0];
+    Require(kind == "ok" || kind == "check" || kind == "error");
+    // Results only after a calculation that ended well.
+    for (std::size_t c = 2; c < width; ++c) Require(cells[c].empty() == (kind != "ok"));
+  }
+  return 0;
+}

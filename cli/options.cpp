@@ -1,0 +1,86 @@
+#include "options.h"
+
+namespace tolvex::cli {
+
+namespace {
+
+bool ReadDecimalMark(const std::string& value, Options& options, std::string& fault) {
+  if (value == "." || value == ",") {
+    options.decimal_mark = value[0];
+    return true;
+  }
+  fault = "--decimal-mark takes '.' or ',', not '" + value + "'";
+  return false;
+}
+
+}  // namespace
+
+bool ReadOptions(const std::vector<std::string>& arguments, Options& options, std::string& fault) {
+  bool input_named = false;
+  bool options_end = false;
+  for (std::size_t i = 0; i < arguments.size(); ++i) {
+    const std::string& argument = arguments[i];
+    if (!options_end && argument.size() > 1 && argument[0] == '-') {
+      if (argument == "--") {
+        options_end = true;
+      } else if (argument == "-h" || argument == "--help") {
+        options.action = Options::Action::Help;
+      } else if (argument == "-V" || argument == "--version") {
+        options.action = Options::Action::Version;
+      } else if (argument == "--exact") {
+        options.exact = true;
+      } else if (argument == "--decimal-mark") {
+        if (i + 1 == arguments.size()) {
+          fault = "--decimal-mark needs a value, '.' or ','";
+          return false;
+        }
+        if (!ReadDecimalMark(arguments[++i], options, fault)) return false;
+      } else if (argument.rfind("--decimal-mark=", 0) == 0) {
+        if (!ReadDecimalMark(argument.substr(15), options, fault)) return false;
+      } else {
+        fault = "unknown option '" + argument + "'";
+        return false;
+      }
+      continue;
+    }
+    if (input_named) {
+      fault = "one input at most, but '" + options.input + "' and '" + argument + "' are named";
+      return false;
+    }
+    options.input = argument;
+    input_named = true;
+  }
+  return true;
+}
+
+std::string UsageText() {
+  return R"(Usage: tolvex-calc [OPTIONS] [FILE|-]
+Calculate rectangular coils, one per row of a CSV table, as the Tolvex
+window's "Расчет" does, and write the answers as CSV on standard output.
+
+The first line of FILE (standard input when FILE is "-" or missing) names
+the columns, among a1 a2 b2 H D Lambda Roe Ro U I x y z; a column left out
+keeps the window's start text, U and I never come together. Each later line
+is one design. The answer has the columns status (ok, check or error),
+message, b1 N R, I (or U when the table gives I), j jcond P B0 K0 Bx By Bz
+Bmod Fi m, with the texts the window shows.
+
+Options:
+      --decimal-mark ,  read and write ',' as the decimal mark, with ';'
+                        between the columns (default '.', with ',')
+      --exact           after each result, its extended value as
+                        <name>_exact (shortest exact decimal) and
+                        <name>_hex (C99 hexadecimal)
+  -h, --help            show this help and exit
+  -V, --version         show the version and exit
+
+Exit status: 0 when every row was answered, whatever its status; 1 when
+some lines were no rows of the table (each is named on standard error);
+2 for a usage error, an unreadable header or an input that cannot be read.
+
+Example:
+  printf 'D\n0.001\n0.0012\n' | tolvex-calc
+)";
+}
+
+}  // namespace tolvex::cli

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace tolvex::cli {
+
+struct Options {
+  enum class Action { Calculate, Help, Version };
+  Action action = Action::Calculate;
+  char decimal_mark = '.';
+  bool exact = false;
+  std::string input = "-";  // a file name, or "-" for standard input
+};
+
+// Reads the command line (without the program's name). On a usage error
+// returns false with its one-line reason in `fault`.
+bool ReadOptions(const std::vector<std::string>& arguments, Options& options, std::string& fault);
+
+// The text of --help.
+std::string UsageText();
+
+}  // namespace tolvex::cli

@@ -1,0 +1,203 @@
+#include "calc_program.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "stream_text.h"
+
+namespace tolvex::cli {
+namespace {
+
+struct Outcome {
+  int status;
+  std::string out;
+  std::string err;
+};
+
+Outcome RunProgram(const std::vector<std::string>& arguments, std::string_view input) {
+  const test::File in = test::StreamOf(input);
+  const test::File out(std::tmpfile());
+  const test::File err(std::tmpfile());
+  const int status = RunCalcProgram(arguments, in.get(), out.get(), err.get());
+  return {status, test::ContentOf(out.get()), test::ContentOf(err.get())};
+}
+
+const std::string kHeader = "status,message,b1,N,R,I,j,jcond,P,B0,K0,Bx,By,Bz,Bmod,Fi,m\n";
+const std::string kDefaultAnswer =
+    "ok,Готов ...,0.99,229.2,19.49,0.0513,0.03919,0.06532,0.0513,1.33E-0005,0.0002593,0,0,"
+    "1.33E-0005,1.33E-0005,0,6.264\n";
+const std::string kEmptyResults = ",,,,,,,,,,,,,,,\n";
+
+TEST(CalcProgramTest, AnswersEveryRowInOrder) {
+  const Outcome o = RunProgram({}, "U,Lambda\n1,0.6\n1,1\nabc,0.6\n");
+  EXPECT_EQ(o.status, kAllAnswered);
+  EXPECT_EQ(o.err, "");
+  EXPECT_EQ(o.out, kHeader + kDefaultAnswer + "check,Введите Lambda < 1" + kEmptyResults +
+                       "error,'abc' is not a valid floating point value." + kEmptyResults);
+}
+
+TEST(CalcProgramTest, NamesTheSourceItDerives) {
+  const Outcome o = RunProgram({}, "I\n1\n");
+  EXPECT_EQ(o.status, kAllAnswered);
+  EXPECT_EQ(o.out.substr(0, o.out.find('\n')),
+            "status,message,b1,N,R,U,j,jcond,P,B0,K0,Bx,By,Bz,Bmod,Fi,m");
+  EXPECT_NE(o.out.find(",19.49,19.49,0.7639,1.273,19.49,"), std::string::npos) << o.out;
+}
+
+// A fault of one row, in the checks, the computation or a read-out, leaves
+// nothing behind for the next: each answers as it would alone.
+TEST(CalcProgramTest, RowsAreIndependent) {
+  const std::string alone = RunProgram({}, "D,x\n0.001,0.1\n").out.substr(kHeader.size());
+  for (const char* before :
+       {"1E-1300,0", "0.001,0.5", "0.001,1E2500", "0.5,0", "x,0", "0.001,-0.3"}) {
+    SCOPED_TRACE(before);
+    const Outcome o = RunProgram({}, std::string("D,x\n") + before + "\n0.001,0.1\n");
+    EXPECT_EQ(o.status, kAllAnswered);
+    EXPECT_EQ(o.out.substr(o.out.size() - alone.size()), alone);
+  }
+}
+
+TEST(CalcProgramTest, ReadsACommaMarkWithSemicolons) {
+  const Outcome o = RunProgram({"--decimal-mark", ","}, "D;Lambda\n0,001;\"0,6\"\n0.001;0,6\n");
+  EXPECT_EQ(o.status, kAllAnswered);
+  EXPECT_EQ(o.out,
+            "status;message;b1;N;R;I;j;jcond;P;B0;K0;Bx;By;Bz;Bmod;Fi;m\n"
+            "ok;Готов ...;0,99;229,2;19,49;0,0513;0,03919;0,06532;0,0513;1,33E-0005;0,0002593;0;0;"
+            "1,33E-0005;1,33E-0005;0;6,264\n"
+            "error;'0.001' is not a valid floating point value.;;;;;;;;;;;;;;;\n");
+  EXPECT_EQ(RunProgram({"--decimal-mark=,"}, "D\n0,001\n").out,
+            o.out.substr(0, o.out.rfind("error")));
+}
+
+TEST(CalcProgramTest, ExactAddsTheValuesBesideEachResult) {
+  const Outcome o = RunProgram({"--exact"}, "Lambda\n0.6\n1\n");
+  EXPECT_EQ(o.status, kAllAnswered);
+  const std::string header = o.out.substr(0, o.out.find('\n'));
+  EXPECT_EQ(header.substr(0, 48), "status,message,b1,b1_exact,b1_hex,N,N_exact,N_he");
+  EXPECT_NE(header.find(",m,m_exact,m_hex"), std::string::npos);
+  // b1 is 0.99 read by ParseNumber, which for these few digits is the
+  // nearest extended value.
+  EXPECT_NE(o.out.find("ok,Готов ...,0.99,9.9e-1,0x1.fae147ae147ae148p-1,229.2,"),
+            std::string::npos);
+  EXPECT_NE(o.out.find("\ncheck,Введите Lambda < 1" + std::string(45, ',') + "\n"),
+            std::string::npos);
+}
+
+TEST(CalcProgramTest, ReadsANamedFile) {
+  const std::string path = ::testing::TempDir() + "tolvex_calc_designs.csv";
+  std::FILE* file = std::fopen(path.c_str(), "wb");
+  ASSERT_NE(file, nullptr);
+  std::fputs("D\n0.001\n", file);
+  std::fclose(file);
+  const Outcome o = RunProgram({path}, "");
+  EXPECT_EQ(o.status, kAllAnswered);
+  EXPECT_EQ(o.out, kHeader + kDefaultAnswer);
+  std::remove(path.c_str());
+}
+
+TEST(CalcProgramTest, AnswersTheOtherRowsAroundLinesThatAreNoRows) {
+  const Outcome o = RunProgram({}, "D,U\n0.001,1\n0.001\n\"0.001\nx\",1\n0.001,1,2\n0.001,1\n\"1");
+  EXPECT_EQ(o.status, kSomeLinesUnread);
+  EXPECT_EQ(o.out, kHeader + kDefaultAnswer +
+                       "error,\"'0.001\nx' is not a valid floating point value.\"" + kEmptyResults +
+                       kDefaultAnswer);
+  EXPECT_EQ(o.err,
+            "tolvex-calc: (standard input):3: 1 cell where the header names 2\n"
+            "tolvex-calc: (standard input):6: 3 cells where the header names 2\n"
+            "tolvex-calc: (standard input):8: the quote opened on line 8 is never closed\n");
+}
+
+TEST(CalcProgramTest, KeepsOddBytesInTheirRow) {
+  const Outcome o = RunProgram({}, std::string("D\n\"0.0\0\xFF\"\n0.001\n", 16));
+  EXPECT_EQ(o.status, kAllAnswered);
+  EXPECT_EQ(o.out, kHeader + "error,'0.0" + std::string(1, '\0') +
+                       "\xEF\xBF\xBD' is not a valid floating point value." + kEmptyResults +
+                       kDefaultAnswer);
+}
+
+TEST(CalcProgramTest, AHeaderAloneGivesAHeader) {
+  EXPECT_EQ(RunProgram({}, "a1,a2\n").out, kHeader);
+  EXPECT_EQ(RunProgram({}, "a1,a2\n").status, kAllAnswered);
+}
+
+struct RefusalCase {
+  const char* name;
+  std::vector<std::string> arguments;
+  std::string input;
+  std::string message;
+};
+
+class CalcProgramRefusalTest : public ::testing::TestWithParam<RefusalCase> {};
+
+// Nothing is answered, and one line says why.
+TEST_P(CalcProgramRefusalTest, RefusesWithOneLine) {
+  const Outcome o = RunProgram(GetParam().arguments, GetParam().input);
+  EXPECT_EQ(o.status, kCannotRun);
+  EXPECT_EQ(o.out, "");
+  EXPECT_EQ(o.err, "tolvex-calc: " + GetParam().message + "\n");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, CalcProgramRefusalTest,
+    ::testing::Values(
+        RefusalCase{"unknown_option",
+                    {"--fast"},
+                    "D\n1\n",
+                    "unknown option '--fast' (see tolvex-calc --help)"},
+        RefusalCase{
+            "two_inputs",
+            {"a.csv", "b.csv"},
+            "",
+            "one input at most, but 'a.csv' and 'b.csv' are named (see tolvex-calc --help)"},
+        RefusalCase{"other_mark",
+                    {"--decimal-mark", ";"},
+                    "",
+                    "--decimal-mark takes '.' or ',', not ';' (see tolvex-calc --help)"},
+        RefusalCase{"mark_missing",
+                    {"--decimal-mark"},
+                    "",
+                    "--decimal-mark needs a value, '.' or ',' (see tolvex-calc --help)"},
+        RefusalCase{"missing_file",
+                    {"/nonexistent/designs.csv"},
+                    "",
+                    "cannot open '/nonexistent/designs.csv': No such file or directory"},
+        RefusalCase{
+            "empty_input", {}, "", "(standard input):1: no header line: the input is empty"},
+        RefusalCase{"unknown_column",
+                    {},
+                    "\n\nD,d\n",
+                    "(standard input):3: column 2: unknown column 'd' (the columns are a1 a2 b2 H "
+                    "D Lambda Roe Ro U I x y z)"},
+        RefusalCase{"repeated_column",
+                    {},
+                    "D,H, D \n",
+                    "(standard input):1: column 3: column 'D' "
+                    "repeats column 1"},
+        RefusalCase{"voltage_and_current",
+                    {},
+                    "I,x,U\n1,1,1\n",
+                    "(standard input):1: column 3: U and I together (column 1): a table gives one "
+                    "supply quantity, not both"},
+        RefusalCase{"header_no_record",
+                    {},
+                    "D,\"H\n",
+                    "(standard input):1: the header line is no CSV record: the quote opened on "
+                    "line 1 is never closed"}),
+    [](const auto& row) { return std::string(row.param.name); });
+
+TEST(CalcProgramTest, HelpAndVersion) {
+  for (const char* help : {"-h", "--help"}) {
+    const Outcome o = RunProgram({"D.csv", help}, "");
+    EXPECT_EQ(o.status, kAllAnswered);
+    EXPECT_EQ(o.out.rfind("Usage: tolvex-calc [OPTIONS] [FILE|-]\n", 0), 0u);
+  }
+  const Outcome o = RunProgram({"--version"}, "");
+  EXPECT_EQ(o.status, kAllAnswered);
+  EXPECT_EQ(o.out.rfind("tolvex-calc (Tolvex) 1.", 0), 0u);
+}
+
+}  // namespace
+}  // namespace tolvex::cli

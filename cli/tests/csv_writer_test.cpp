@@ -1,0 +1,50 @@
+#include "csv_writer.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "stream_text.h"
+
+namespace tolvex::cli {
+namespace {
+
+std::string Written(const std::vector<std::vector<std::string>>& records, char separator) {
+  const test::File file(std::tmpfile());
+  {
+    CsvWriter writer(file.get(), separator);
+    for (const auto& record : records) {
+      for (const auto& cell : record) writer.Cell(cell);
+      writer.EndRecord();
+    }
+  }
+  return test::ContentOf(file.get());
+}
+
+TEST(CsvWriterTest, QuotesOnlyWhatNeedsIt) {
+  EXPECT_EQ(Written({{"ok", "Готов ...", "0.0513", ""}, {"a\"b", "1,5", "x\ny", " 1", "1\t"}}, ','),
+            "ok,Готов ...,0.0513,\n\"a\"\"b\",\"1,5\",\"x\ny\",\" 1\",\"1\t\"\n");
+  EXPECT_EQ(Written({{"0,0513", "1;2", "a\rb"}}, ';'), "0,0513;\"1;2\";\"a\rb\"\n");
+}
+
+TEST(CsvWriterTest, ReplacesBytesThatAreNoUtf8) {
+  const std::string replacement = "\xEF\xBF\xBD";
+  struct Case {
+    std::string in, out;
+  };
+  const Case cases[] = {
+      {"'\xFF' x", "'" + replacement + "' x"},
+      {"\xD0\xB0\xD0", "\xD0\xB0" + replacement},                 // cut short at the end
+      {"\xC0\xAF", replacement + replacement},                    // overlong
+      {"\xED\xA0\x80", replacement + replacement + replacement},  // a surrogate
+      {"\xF4\x90\x80\x80", replacement + replacement + replacement + replacement},
+      {"\xF0\x9F\x99\x82", "\xF0\x9F\x99\x82"},
+      {std::string("a\0b", 3), std::string("a\0b", 3)},
+  };
+  for (const Case& c : cases) EXPECT_EQ(ValidUtf8(c.in), c.out) << c.in;
+  EXPECT_EQ(Written({{"\xFF,"}}, ','), "\"" + replacement + ",\"\n");
+}
+
+}  // namespace
+}  // namespace tolvex::cli
