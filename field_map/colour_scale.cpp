@@ -6,10 +6,18 @@
 
 namespace tolvex {
 
+// Display arithmetic only: the colour of a cell, in double.
 double ColourRange::position(long double value) const {
-  if (!(high > low)) return 0;
-  const double share = static_cast<double>((value - low) / (high - low));
+  if (!(high > low) || !(low > 0)) return 0;
+  if (!(value > low)) return 0;
+  const double share =
+      std::log(static_cast<double>(value / low)) / std::log(static_cast<double>(high / low));
   return std::clamp(share, 0.0, 1.0);
+}
+
+long double ColourRange::valueAt(double position) const {
+  if (!(high > low) || !(low > 0)) return low;
+  return low * std::pow(static_cast<double>(high / low), position);
 }
 
 std::optional<ColourRange> ColourRangeOf(const PlaneMap& map) {

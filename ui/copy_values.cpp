@@ -37,6 +37,7 @@ class CopyValues : public QObject {
  public:
   CopyValues(QWidget& window, QList<QLineEdit*> fields)
       : QObject(&window), fields_(std::move(fields)), action_(new QAction(&window)) {
+    setObjectName(QStringLiteral("copyValues"));
     action_->setText(QStringLiteral("Копировать все значения"));
     action_->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C));
     action_->setShortcutContext(Qt::WindowShortcut);
@@ -44,6 +45,8 @@ class CopyValues : public QObject {
     connect(action_, &QAction::triggered, this,
             [this] { QGuiApplication::clipboard()->setText(ValuesAsText(fields_)); });
   }
+
+  void addEntry(QAction* action) { entries_ << action; }
 
  protected:
   // The field's own menu with the entry added, shown as the field shows it.
@@ -53,6 +56,7 @@ class CopyValues : public QObject {
     menu->setAttribute(Qt::WA_DeleteOnClose);
     menu->addSeparator();
     menu->addAction(action_);
+    menu->addActions(entries_);
     menu->popup(static_cast<QContextMenuEvent*>(event)->globalPos());
     return true;
   }
@@ -60,6 +64,7 @@ class CopyValues : public QObject {
  private:
   QList<QLineEdit*> fields_;
   QAction* action_;
+  QList<QAction*> entries_;  // offered after the copying
 };
 
 }  // namespace
@@ -74,6 +79,12 @@ void OfferCopyingValues(QWidget& window, const QList<QLineEdit*>& fields,
                         const QList<QLineEdit*>& readOuts) {
   auto* copy = new CopyValues(window, fields);
   for (QLineEdit* field : readOuts) field->installEventFilter(copy);
+}
+
+void AddToReadOutMenus(QWidget& window, QAction* action) {
+  auto* copy = dynamic_cast<CopyValues*>(
+      window.findChild<QObject*>(QStringLiteral("copyValues"), Qt::FindDirectChildrenOnly));
+  if (copy) copy->addEntry(action);
 }
 
 }  // namespace tolvex

@@ -3,6 +3,7 @@
 #include <QList>
 #include <QString>
 
+class QAction;
 class QLineEdit;
 class QWidget;
 
@@ -17,5 +18,8 @@ QString ValuesAsText(const QList<QLineEdit*>& fields);
 // is added to the window's layout.
 void OfferCopyingValues(QWidget& window, const QList<QLineEdit*>& fields,
                         const QList<QLineEdit*>& readOuts);
+
+// Offers `action` in the read-outs' menus too, below the copying entry.
+void AddToReadOutMenus(QWidget& window, QAction* action);
 
 }  // namespace tolvex

@@ -11,6 +11,7 @@
 #include "contact_info.h"
 #include "copy_values.h"
 #include "error_channel.h"
+#include "field_window_opener.h"
 #include "group_box_style.h"
 #include "images.h"
 #include "label_clicks.h"
@@ -88,6 +89,7 @@ TfTolvex_V10::TfTolvex_V10(QWidget* parent)
   makeOnlyCheckedRadioTabStop();
   connectBindings();
   offerCopying();
+  OfferFieldWindow(*this, *Image1, *bCalc, *this);
   bCalc->setFocus(Qt::OtherFocusReason);
 }
 

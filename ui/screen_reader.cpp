@@ -68,6 +68,10 @@ void PrepareForScreenReaders(QWidget& window, QLabel& picture, QLineEdit& status
 
   // Qt forgets its factories with the application object, which may be made
   // again (for the scale): installed with every window, once each time.
+  AnnounceStatusChanges(window, statusLine);
+}
+
+void AnnounceStatusChanges(QWidget& window, QLineEdit& statusLine) {
   QAccessible::installFactory(&AnnouncerAccessible);
   new StatusAnnouncer(window, statusLine);
 }

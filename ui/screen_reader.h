@@ -12,4 +12,7 @@ namespace tolvex {
 // focus when a command writes it.
 void PrepareForScreenReaders(QWidget& window, QLabel& picture, QLineEdit& statusLine);
 
+// Announces every new text of a window's status line (part of the above).
+void AnnounceStatusChanges(QWidget& window, QLineEdit& statusLine);
+
 }  // namespace tolvex

@@ -30,14 +30,18 @@ TEST(ColourScaleTest, TopIsThe99thPercentileSoSpikesDoNotFlattenTheMap) {
   }
 }
 
-TEST(ColourScaleTest, PositionRunsFromZeroToOneAndClamps) {
-  const ColourRange range{2, 6};
-  EXPECT_EQ(range.position(2), 0);
-  EXPECT_EQ(range.position(3), 0.25);
-  EXPECT_EQ(range.position(6), 1);
+TEST(ColourScaleTest, PositionFollowsTheLogarithmAndClamps) {
+  const ColourRange range{1e-6L, 1e-2L};
+  EXPECT_EQ(range.position(1e-6L), 0);
+  EXPECT_DOUBLE_EQ(range.position(1e-5L), 0.25);
+  EXPECT_DOUBLE_EQ(range.position(1e-4L), 0.5);
+  EXPECT_EQ(range.position(1e-2L), 1);
   EXPECT_EQ(range.position(1e30L), 1);
   EXPECT_EQ(range.position(0), 0);
   EXPECT_EQ((ColourRange{5, 5}.position(5)), 0);
+  EXPECT_EQ((ColourRange{0, 5}.position(5)), 0);  // no field: no logarithm
+  for (const double p : {0.0, 0.3, 0.75, 1.0})
+    EXPECT_NEAR(range.position(range.valueAt(p)), p, 1e-12);
 }
 
 TEST(ColourScaleTest, AMapWithoutValuesHasNoRange) {
