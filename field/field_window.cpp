@@ -163,6 +163,15 @@ void FieldWindow::connectBindings() {
     if (checked) rbIClick();
   });
   connect(rbPlaneZ0_, &QRadioButton::toggled, this, [this] { samplePictures(); });
+  // Of each pair of radio buttons Tab takes the checked one; the arrow keys
+  // move between them.
+  for (QRadioButton* button : {rbU_, rbI_, rbPlaneZ0_, rbPlaneY0_}) {
+    const auto update = [button](bool checked) {
+      button->setFocusPolicy(checked ? Qt::StrongFocus : Qt::ClickFocus);
+    };
+    update(button->isChecked());
+    connect(button, &QRadioButton::toggled, this, update);
+  }
   connect(sampling_, &BackgroundSampling::sampled, this, &FieldWindow::showSamples);
   for (FieldPlot* plot : {static_cast<FieldPlot*>(pAxis_), static_cast<FieldPlot*>(pMap_)})
     connect(plot, &FieldPlot::cursorText, lCursor_, &QLabel::setText);
