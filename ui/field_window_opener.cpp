@@ -38,7 +38,12 @@ class FieldWindowOpener : public QObject {
   }
 
   void open() {
-    if (!window_) create();
+    if (!window_) {
+      create();
+    } else if (!window_->isVisible()) {
+      // Closed meanwhile: the coil may have changed since.
+      window_->bCalcClick();
+    }
     window_->show();
     window_->raise();
     window_->activateWindow();
