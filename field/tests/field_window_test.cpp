@@ -10,6 +10,7 @@
 
 #include "arithmetic_mode.h"
 #include "commands.h"
+#include "extended_literal.h"
 #include "field_window_fixture.h"
 #include "outcome.h"
 #include "random_texts.h"
@@ -144,7 +145,7 @@ class FieldWindowTest : public QObject {
     QTest::keyClick(ez, Qt::Key_Return);
     QCOMPARE(f.text("eReady"), QStringLiteral("Готов ..."));
     QVERIFY(!f.text("eBz").isEmpty());
-    QCOMPARE(f.window->model().z, 0.3L);
+    QCOMPARE(f.window->model().z, 0.3_ext);
     QTest::keyClick(ez, Qt::Key_Escape);
     QTRY_VERIFY(!f.window->isVisible());
   }

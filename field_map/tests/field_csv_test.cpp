@@ -9,12 +9,14 @@
 #include <vector>
 
 #include "arithmetic_mode.h"
+#include "extended_literal.h"
 #include "figures.h"
 #include "sampled_coil.h"
 
 namespace tolvex {
 namespace {
 
+using test::operator""_ext;
 using test::SameBits;
 
 std::vector<std::string> Split(const std::string& line, char separator) {
@@ -83,7 +85,9 @@ TEST_P(FieldCsvTest, ColumnsAndValuesReadBackExactly) {
 INSTANTIATE_TEST_SUITE_P(DecimalMarks, FieldCsvTest, ::testing::Values(',', '.'));
 
 TEST(CsvNumberTest, KeepsTheLastBitOfAwkwardValues) {
-  for (const long double v : {0.1L, -1.330204e-5L, 4.9e-4950L, 1.18e4932L, 1.0L / 3}) {
+  // Extended values on every processor, also where long double is wider.
+  for (const long double v :
+       {0.1_ext, -1.330204e-5_ext, 3.4e-4932_ext, 1.18e4932_ext, 0.333333333333333333333_ext}) {
     EXPECT_TRUE(SameBits(ReadBack(CsvNumber(v, ','), ','), v)) << CsvNumber(v, ',');
   }
 }
