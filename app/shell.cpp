@@ -13,6 +13,7 @@
 #include "main_window.h"
 #include "placement.h"
 #include "qt_translations.h"
+#include "window_palette.h"
 
 namespace tolvex {
 
@@ -35,6 +36,7 @@ std::unique_ptr<Application> MakeApplication(int& argc, char** argv) {
   QGuiApplication::setApplicationName(QStringLiteral("tolvex"));
   QGuiApplication::setDesktopFileName(QStringLiteral(TOLVEX_APP_ID));
   QGuiApplication::setWindowIcon(AppIcon());
+  UseWindowPaletteEverywhere();
   return app;
 }
 

@@ -2,89 +2,70 @@
 
 #include <QAction>
 #include <QClipboard>
-#include <QContextMenuEvent>
 #include <QGuiApplication>
-#include <QLabel>
 #include <QLineEdit>
-#include <QMenu>
-#include <algorithm>
+
+#include "announcer.h"
+#include "field_caption.h"
 
 namespace tolvex {
 
 namespace {
 
-// A field's caption: the label that names it, followed by any labels that
-// continue it on the same line (the angle's row is three labels).
-QString CaptionOf(const QLineEdit* field) {
-  QList<QLabel*> siblings =
-      field->parentWidget()->findChildren<QLabel*>(QString(), Qt::FindDirectChildrenOnly);
-  const auto named = std::find_if(siblings.cbegin(), siblings.cend(),
-                                  [field](const QLabel* label) { return label->buddy() == field; });
-  if (named == siblings.cend()) return field->objectName();
-  const QLabel* first = *named;
-  QList<QLabel*> row;
-  for (QLabel* label : siblings) {
-    if (label == first || (!label->buddy() && label->y() == first->y() && label->x() > first->x()))
-      row << label;
-  }
-  std::sort(row.begin(), row.end(), [](QLabel* a, QLabel* b) { return a->x() < b->x(); });
-  QString caption;
-  for (const QLabel* label : row) caption += label->text();
-  return caption;
-}
-
 class CopyValues : public QObject {
  public:
   CopyValues(QWidget& window, QList<QLineEdit*> fields)
-      : QObject(&window), fields_(std::move(fields)), action_(new QAction(&window)) {
-    setObjectName(QStringLiteral("copyValues"));
-    action_->setText(QStringLiteral("Копировать все значения"));
+      : QObject(&window),
+        window_(window),
+        fields_(std::move(fields)),
+        action_(new QAction(QStringLiteral("Копировать все значения"), &window)) {
     action_->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C));
     action_->setShortcutContext(Qt::WindowShortcut);
     window.addAction(action_);
-    connect(action_, &QAction::triggered, this,
-            [this] { QGuiApplication::clipboard()->setText(ValuesAsText(fields_)); });
+    connect(action_, &QAction::triggered, this, &CopyValues::copy);
   }
 
-  void addEntry(QAction* action) { entries_ << action; }
-
- protected:
-  // The field's own menu with the entry added, shown as the field shows it.
-  bool eventFilter(QObject* watched, QEvent* event) override {
-    if (event->type() != QEvent::ContextMenu) return false;
-    QMenu* menu = static_cast<QLineEdit*>(watched)->createStandardContextMenu();
-    menu->setAttribute(Qt::WA_DeleteOnClose);
-    menu->addSeparator();
-    menu->addAction(action_);
-    menu->addActions(entries_);
-    menu->popup(static_cast<QContextMenuEvent*>(event)->globalPos());
-    return true;
-  }
+  QAction* action() const { return action_; }
 
  private:
+  // Nothing on the screen changes: a screen reader's user hears what went
+  // to the clipboard.
+  void copy() {
+    QGuiApplication::clipboard()->setText(ValuesAsText(fields_));
+    if (Announcer* announcer = Announcer::of(window_))
+      announcer->announce(CopiedLinesNotice(fields_.size()));
+  }
+
+  QWidget& window_;
   QList<QLineEdit*> fields_;
   QAction* action_;
-  QList<QAction*> entries_;  // offered after the copying
 };
 
 }  // namespace
 
 QString ValuesAsText(const QList<QLineEdit*>& fields) {
   QString text;
-  for (const QLineEdit* field : fields) text += CaptionOf(field) + u'\t' + field->text() + u'\n';
+  for (const QLineEdit* field : fields) {
+    const QString caption = CaptionText(CaptionLabels(*field));
+    text += (caption.isEmpty() ? field->objectName() : caption) + u'\t' + field->text() + u'\n';
+  }
   return text;
+}
+
+QString CopiedLinesNotice(qsizetype lines) {
+  // Russian agrees the verb and the noun with the number's last digits.
+  const qsizetype lastTwo = lines % 100;
+  const qsizetype last = lines % 10;
+  const bool teen = lastTwo >= 11 && lastTwo <= 14;
+  if (last == 1 && !teen) return QStringLiteral("Скопирована %1 строка").arg(lines);
+  if (last >= 2 && last <= 4 && !teen) return QStringLiteral("Скопированы %1 строки").arg(lines);
+  return QStringLiteral("Скопировано %1 строк").arg(lines);
 }
 
 void OfferCopyingValues(QWidget& window, const QList<QLineEdit*>& fields,
                         const QList<QLineEdit*>& readOuts) {
   auto* copy = new CopyValues(window, fields);
-  for (QLineEdit* field : readOuts) field->installEventFilter(copy);
-}
-
-void AddToReadOutMenus(QWidget& window, QAction* action) {
-  auto* copy = dynamic_cast<CopyValues*>(
-      window.findChild<QObject*>(QStringLiteral("copyValues"), Qt::FindDirectChildrenOnly));
-  if (copy) copy->addEntry(action);
+  for (QLineEdit* field : readOuts) field->addAction(copy->action());
 }
 
 }  // namespace tolvex

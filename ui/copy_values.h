@@ -3,7 +3,6 @@
 #include <QList>
 #include <QString>
 
-class QAction;
 class QLineEdit;
 class QWidget;
 
@@ -13,13 +12,13 @@ namespace tolvex {
 // its caption as the window shows it, a tab, and the field's text.
 QString ValuesAsText(const QList<QLineEdit*>& fields);
 
+// What a screen reader says once `lines` lines went to the clipboard.
+QString CopiedLinesNotice(qsizetype lines);
+
 // Ctrl+Shift+C in `window`, and an entry of its own in the context menu of
-// each of `readOuts`, put the values of `fields` on the clipboard. Nothing
-// is added to the window's layout.
+// each of `readOuts` (field_menus.h), put the values of `fields` on the
+// clipboard and announce it. Nothing is added to the window's layout.
 void OfferCopyingValues(QWidget& window, const QList<QLineEdit*>& fields,
                         const QList<QLineEdit*>& readOuts);
-
-// Offers `action` in the read-outs' menus too, below the copying entry.
-void AddToReadOutMenus(QWidget& window, QAction* action);
 
 }  // namespace tolvex

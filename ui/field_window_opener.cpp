@@ -9,7 +9,6 @@
 #include <QPushButton>
 #include <memory>
 
-#include "copy_values.h"
 #include "field_window.h"
 #include "screen_reader.h"
 
@@ -19,7 +18,8 @@ namespace {
 
 class FieldWindowOpener : public QObject {
  public:
-  FieldWindowOpener(QDialog& mainWindow, QLabel& sketch, const FormView& coil)
+  FieldWindowOpener(QDialog& mainWindow, QLabel& sketch, const FormView& coil,
+                    const QList<QLineEdit*>& readOuts)
       : QObject(&mainWindow), mainWindow_(mainWindow), sketch_(sketch), coil_(coil) {
     setObjectName(QStringLiteral("fieldWindowOpener"));
     action_ = new QAction(QStringLiteral("Поле катушки…"), &mainWindow);
@@ -34,7 +34,11 @@ class FieldWindowOpener : public QObject {
     sketch.setContextMenuPolicy(Qt::ActionsContextMenu);
     sketch.addAction(action_);
     sketch.installEventFilter(this);
-    AddToReadOutMenus(mainWindow, action_);
+    // Before what they offer already, which keeps the copying entry last.
+    for (QLineEdit* readOut : readOuts) {
+      const QList<QAction*> offered = readOut->actions();
+      readOut->insertAction(offered.isEmpty() ? nullptr : offered.constFirst(), action_);
+    }
   }
 
   void open() {
@@ -88,8 +92,8 @@ class FieldWindowOpener : public QObject {
 }  // namespace
 
 void OfferFieldWindow(QDialog& mainWindow, QLabel& sketch, QPushButton& calculate,
-                      const FormView& coil) {
-  auto* opener = new FieldWindowOpener(mainWindow, sketch, coil);
+                      const FormView& coil, const QList<QLineEdit*>& readOuts) {
+  auto* opener = new FieldWindowOpener(mainWindow, sketch, coil, readOuts);
   // Connected after the main window's own binding, so this runs after it.
   QObject::connect(&calculate, &QPushButton::clicked, opener, &FieldWindowOpener::follow);
 }

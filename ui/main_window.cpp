@@ -10,7 +10,9 @@
 #include "commands.h"
 #include "contact_info.h"
 #include "copy_values.h"
+#include "enter_to_default_button.h"
 #include "error_channel.h"
+#include "field_menus.h"
 #include "field_window_opener.h"
 #include "group_box_style.h"
 #include "images.h"
@@ -61,8 +63,8 @@ TfTolvex_V10::TfTolvex_V10(QWidget* parent)
   // Before the controls exist, so that each is created with them.
   setFont(WindowFont());
   setPalette(WindowPalette());
+  InstallScreenReaderInterfaces(*this);
   setupUi(this);
-  KeepTextReadableWhileDisabled(*eb1);
   materialButtons_ = {rbCu, rbAl, rbFe};
   static_assert(kFieldCount == 28);
   fields_ = {ea1, ea2, eb1, eb2, eH,    eD,       eLambda, eRoe,   eRo, eSource1,
@@ -70,6 +72,7 @@ TfTolvex_V10::TfTolvex_V10(QWidget* parent)
              eK0, eBx, eBy, eBz, eBmod, eFi0,     em,      eReady};
   setObjectName(QStringLiteral("fTolvex_V10"));
   for (QGroupBox* group : findChildren<QGroupBox*>()) group->setStyle(groupBoxStyle_);
+  LetEnterReachDefaultButton(*this);
   // The phi shares the baseline of the captions beside it in its taller box.
   lFi02->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   setFixedSize(857, 738);
@@ -77,9 +80,7 @@ TfTolvex_V10::TfTolvex_V10(QWidget* parent)
   Image1->setPixmap(CoilPicture());
   bbExit->setIcon(ExitGlyph());
   bbExit->setIconSize(QSize(18, 18));
-  // Screen readers name a field by its label; these two have none of their
-  // own to offer (the angle's is three labels, the status line has none).
-  eFi0->setAccessibleName(lFi01->text() + lFi02->text() + lFi03->text());
+  // Screen readers name a field by its caption; the status line has none.
   eReady->setAccessibleName(QStringLiteral("Строка состояния"));
   PrepareForScreenReaders(*this, *Image1, *eReady);
   showContactData();
@@ -89,7 +90,6 @@ TfTolvex_V10::TfTolvex_V10(QWidget* parent)
   makeOnlyCheckedRadioTabStop();
   connectBindings();
   offerCopying();
-  OfferFieldWindow(*this, *Image1, *bCalc, *this);
   bCalc->setFocus(Qt::OtherFocusReason);
 }
 
@@ -168,6 +168,8 @@ void TfTolvex_V10::offerCopying() {
     if (i >= static_cast<int>(Field::N)) readOuts << edit(field);
   }
   OfferCopyingValues(*this, values, readOuts);
+  OfferFieldWindow(*this, *Image1, *bCalc, *this, readOuts);
+  OfferFieldMenus(*this);
 }
 
 void TfTolvex_V10::showPresets() {
@@ -177,12 +179,18 @@ void TfTolvex_V10::showPresets() {
     const presets::Material& material = presets::kMaterials[i];
     const QString name = QString::fromUtf8(material.name);
     materialButtons_[i]->setText(name);
-    resistivityLabels[i]->setText(name + u' ' + QString::fromUtf8(material.resistivity));
-    densityLabels[i]->setText(name + u' ' + QString::fromUtf8(material.density));
+    ownNumbers_->writeCaption(resistivityLabels[i], name + QStringLiteral(" %1"),
+                              {material.resistivity});
+    ownNumbers_->writeCaption(densityLabels[i], name + QStringLiteral(" %1"), {material.density});
   }
   const std::array<QLabel*, 3> packingLabels = {lLambda01, lLambda02, lLambda03};
-  for (std::size_t i = 0; i < presets::kPackingFactors.size(); ++i)
-    packingLabels[i]->setText(QString::fromUtf8(presets::kPackingFactors[i].caption));
+  for (std::size_t i = 0; i < presets::kPackingFactors.size(); ++i) {
+    const presets::PackingFactor& preset = presets::kPackingFactors[i];
+    ownNumbers_->writeCaption(packingLabels[i],
+                              QString::fromUtf8(preset.winding) + QStringLiteral(" %1 ... %2"),
+                              {preset.lowest, preset.highest});
+  }
+  connect(ownNumbers_, &OwnNumberTexts::captionRewritten, this, &TfTolvex_V10::fitToCaption);
 }
 
 // The form holds the start texts with "."; they are rewritten in the

@@ -1,6 +1,7 @@
 #include "own_number_texts.h"
 
 #include <QEvent>
+#include <QLabel>
 #include <QLineEdit>
 
 #include "local_notation.h"
@@ -24,6 +25,18 @@ void OwnNumberTexts::write(QLineEdit* field, const char* text) {
   field->setText(written.shown);
 }
 
+void OwnNumberTexts::writeCaption(QLabel* label, const QString& pattern,
+                                  const QStringList& numbers) {
+  const Caption& caption = captions_[label] = Caption{pattern, numbers};
+  show(label, caption);
+}
+
+void OwnNumberTexts::show(QLabel* label, const Caption& caption) {
+  QString text = caption.pattern;
+  for (const QString& number : caption.numbers) text = text.arg(Local(number));
+  label->setText(text);
+}
+
 // The shell reloads the separator before Qt hands the change on to the
 // windows, so the new notation is known here.
 bool OwnNumberTexts::eventFilter(QObject* /*watched*/, QEvent* event) {
@@ -39,6 +52,10 @@ void OwnNumberTexts::followDecimalMark() {
     if (field->text() != written.shown || now == written.shown) continue;
     written.shown = now;
     field->setText(now);
+  }
+  for (auto it = captions_.cbegin(); it != captions_.cend(); ++it) {
+    show(it.key(), it.value());
+    emit captionRewritten(it.key());
   }
 }
 

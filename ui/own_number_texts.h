@@ -3,18 +3,22 @@
 #include <QHash>
 #include <QObject>
 #include <QString>
+#include <QStringList>
 
+class QLabel;
 class QLineEdit;
 
 namespace tolvex {
 
 // Puts the numbers the program itself offers (start texts, presets) into
-// input fields in the notation of the current decimal separator, so that
-// "Расчет" accepts every text the program wrote.
+// input fields and captions in the notation of the current decimal
+// separator, so that "Расчет" accepts every text the program wrote, and the
+// user can type a number as a caption shows it.
 //
 // When the regional settings change at run time, a field that still shows
 // the text written here gets it again in the new notation; a field the user
-// has typed into keeps the user's text, and read-outs keep theirs.
+// has typed into keeps the user's text, and read-outs keep theirs. Captions
+// always follow.
 class OwnNumberTexts : public QObject {
   Q_OBJECT
  public:
@@ -24,6 +28,13 @@ class OwnNumberTexts : public QObject {
   // `text` is written with "." as its separator.
   void write(QLineEdit* field, const char* text);
 
+  // `pattern` holds %1, %2 ... where the numbers go, each written with ".".
+  void writeCaption(QLabel* label, const QString& pattern, const QStringList& numbers);
+
+ signals:
+  // A caption has a new text, and perhaps a new width.
+  void captionRewritten(QLabel* label);
+
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -32,9 +43,15 @@ class OwnNumberTexts : public QObject {
     QString source;  // with "."
     QString shown;   // as the field was given it
   };
+  struct Caption {
+    QString pattern;
+    QStringList numbers;  // with "."
+  };
   void followDecimalMark();
+  static void show(QLabel* label, const Caption& caption);
 
   QHash<QLineEdit*, Written> written_;
+  QHash<QLabel*, Caption> captions_;
 };
 
 }  // namespace tolvex

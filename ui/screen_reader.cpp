@@ -6,52 +6,49 @@
 #include <QLabel>
 #include <QLineEdit>
 
+#include "announcer.h"
+#include "commands.h"
+#include "field_accessible.h"
+#include "field_caption.h"
+
 namespace tolvex {
 
 namespace {
 
-// Orca presents a change in a field without the focus only when it comes
-// from a notification as it appears; Qt 6.4 has no announcement event. The
-// status line stays an ordinary edit field, and this invisible companion, in
-// the role of a notification, carries each new status text and reports
-// itself shown.
-class StatusAnnouncer : public QWidget {
- public:
-  StatusAnnouncer(QWidget& window, QLineEdit& statusLine)
-      : QWidget(&window), statusLine_(statusLine) {
-    setObjectName(QStringLiteral("statusAnnouncer"));
-    hide();
-    connect(&statusLine, &QLineEdit::textChanged, this, &StatusAnnouncer::statusChanged);
-  }
+// Marks the window that is presented as the application's own.
+constexpr const char* kApplicationWindow = "tolvexApplicationWindow";
 
- private:
-  void statusChanged() {
-    // What the user types there the screen reader echoes already.
-    if (statusLine_.hasFocus() || pending_) return;
-    // A command writes "Ждите ..." and then its outcome: the outcome alone
-    // is announced, once the command has ended.
-    pending_ = true;
-    QMetaObject::invokeMethod(this, &StatusAnnouncer::announce, Qt::QueuedConnection);
-  }
-
-  void announce() {
-    pending_ = false;
-    setAccessibleName(statusLine_.text());
-    QAccessibleEvent shown(this, QAccessible::ObjectShow);
-    QAccessible::updateAccessibility(&shown);
-  }
-
-  QLineEdit& statusLine_;
-  bool pending_ = false;
-};
-
-QAccessibleInterface* AnnouncerAccessible(const QString& /*className*/, QObject* object) {
-  if (auto* announcer = dynamic_cast<StatusAnnouncer*>(object))
-    return new QAccessibleWidget(announcer, QAccessible::Notification);
+QAccessibleInterface* WindowAccessible(const QString& className, QObject* object) {
+  if (QAccessibleInterface* announcer = NewAnnouncerAccessible(object)) return announcer;
+  if (object->property(kApplicationWindow).toBool())
+    return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Window);
+  // A line edit, not a control built on one.
+  if (className == QLatin1String("QLineEdit"))
+    return NewFieldAccessible(*static_cast<QLineEdit*>(object));
   return nullptr;
 }
 
 }  // namespace
+
+// The status line's new texts go to the window's announcer, except what the
+// user types there, which the screen reader echoes already, and the notice
+// to wait: a command's outcome follows it at once, and when an error stops
+// the command the error box speaks instead.
+void AnnounceStatusChanges(QWidget& window, QLineEdit& statusLine) {
+  auto* announcer = new Announcer(window);
+  QObject::connect(&statusLine, &QLineEdit::textChanged, announcer,
+                   [announcer, &statusLine](const QString& text) {
+                     if (statusLine.hasFocus() || text == QString::fromUtf8(kStatusWait)) return;
+                     announcer->announce(text);
+                   });
+}
+
+void InstallScreenReaderInterfaces(QWidget& window) {
+  window.setProperty(kApplicationWindow, true);
+  // Qt forgets its factories with the application object, which may be made
+  // again (for the scale): installed with every window; Qt keeps one of each.
+  QAccessible::installFactory(&WindowAccessible);
+}
 
 void PrepareForScreenReaders(QWidget& window, QLabel& picture, QLineEdit& statusLine) {
   // Qt names a control inside a group box after the group's caption when it
@@ -60,20 +57,20 @@ void PrepareForScreenReaders(QWidget& window, QLabel& picture, QLineEdit& status
   for (QGroupBox* group : window.findChildren<QGroupBox*>())
     group->setAccessibleName(group->title());
 
+  // A caption of several labels is read whole from its first label, which
+  // names the field; the others stay as the eye sees them.
+  for (QLineEdit* field : window.findChildren<QLineEdit*>()) {
+    const QList<QLabel*> caption = CaptionLabels(*field);
+    if (caption.size() > 1) caption.first()->setAccessibleName(CaptionText(caption));
+  }
+
   picture.setAccessibleName(QStringLiteral("Эскиз катушки"));
   picture.setAccessibleDescription(
       QStringLiteral("Прямоугольная катушка с прямоугольным отверстием: размеры a1, a2, b1, b2 "
                      "и высота H; оси X, Y, Z из центра катушки; вектор индукции B в точке "
                      "(x,y,z) и его угол φ с осью Z"));
 
-  // Qt forgets its factories with the application object, which may be made
-  // again (for the scale): installed with every window, once each time.
   AnnounceStatusChanges(window, statusLine);
-}
-
-void AnnounceStatusChanges(QWidget& window, QLineEdit& statusLine) {
-  QAccessible::installFactory(&AnnouncerAccessible);
-  new StatusAnnouncer(window, statusLine);
 }
 
 }  // namespace tolvex

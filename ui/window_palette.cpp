@@ -1,15 +1,16 @@
 #include "window_palette.h"
 
-#include <QWidget>
+#include <QApplication>
 
 namespace tolvex {
 
 namespace {
 // A classic light desktop: grey button faces, white fields, black text.
 constexpr QRgb kFace = 0xEFEFEF;
-constexpr QRgb kGreyedText = 0xBEBEBE;
-// Over 5:1 on the face colour a disabled field is filled with.
-constexpr QRgb kReadableGreyedText = 0x646464;
+// Plainly lighter than enabled text, yet over 5:1 on the face colour that
+// disabled fields and menus are filled with: a greyed value or menu entry
+// stays readable.
+constexpr QRgb kGreyedText = 0x646464;
 }  // namespace
 
 QPalette WindowPalette() {
@@ -34,10 +35,16 @@ QPalette WindowPalette() {
   return palette;
 }
 
-void KeepTextReadableWhileDisabled(QWidget& field) {
-  QPalette palette = field.palette();
-  palette.setColor(QPalette::Disabled, QPalette::Text, QColor(kReadableGreyedText));
-  field.setPalette(palette);
+void UseWindowPaletteEverywhere() {
+  const QPalette palette = WindowPalette();
+  QApplication::setPalette(palette);
+  // A platform theme may give these classes palettes of their own (qt6ct
+  // and GTK 3 give menus theirs), which win over the application's.
+  for (const char* themed :
+       {"QToolButton", "QAbstractButton", "QCheckBox", "QRadioButton", "QHeaderView",
+        "QAbstractItemView", "QMessageBoxLabel", "QTabBar", "QLabel", "QGroupBox", "QMenu",
+        "QMenuBar", "QTextEdit", "QTextControl", "QLineEdit"})
+    QApplication::setPalette(palette, themed);
 }
 
 }  // namespace tolvex

@@ -2,8 +2,6 @@
 
 #include <QPalette>
 
-class QWidget;
-
 namespace tolvex {
 
 // The light colours the window is laid out in. Its captions are purple and
@@ -11,8 +9,9 @@ namespace tolvex {
 // desktop theme rather than mixing them with a dark one.
 QPalette WindowPalette();
 
-// A disabled field whose text the user still needs to read (the computed
-// hole width): greyed, yet dark enough to read (at least 4.5:1).
-void KeepTextReadableWhileDisabled(QWidget& field);
+// Gives the program's other windows, its error boxes and its menus, the
+// window's colours, so that the program looks like one thing under any
+// desktop theme.
+void UseWindowPaletteEverywhere();
 
 }  // namespace tolvex

@@ -1,9 +1,10 @@
 """The window through AT-SPI, as a screen reader such as Orca reads it.
 
 Run inside a D-Bus session with DISPLAY set: starts the AT-SPI bus and the
-program, prints the program's accessible tree, checks the names of the group
-boxes and the picture, presses "Расчет" through AT-SPI and waits for the
-outcome in the status line to be announced, printing the events it sees.
+program, prints the program's accessible tree, checks the window's role, the
+names of the group boxes and the picture, every edit field's text runs and
+label, presses "Расчет" through AT-SPI and waits for the outcome in the
+status line to be announced, printing the events it sees.
 
 Usage: at_spi_check.py <AT-SPI bus launcher> <program> <log file>
 """
@@ -60,6 +61,9 @@ def describe(node):
 
 
 def check_tree(window):
+    # Presented as the program's own window, not as a dialog over another.
+    check(window.getRole() == pyatspi.ROLE_FRAME,
+          "the window is a %s, not a frame" % window.getRoleName())
     print("--- the accessible tree")
     for node, depth in walk(window):
         print("  " * depth + describe(node))
@@ -85,9 +89,36 @@ def check_tree(window):
     for picture in pictures:
         check(picture.name != "" and picture.description != "", "the picture is not described")
 
+    check_fields([n for n in nodes if n.getRole() == pyatspi.ROLE_TEXT])
+
     buttons = [n for n in nodes if n.getRole() == pyatspi.ROLE_PUSH_BUTTON and n.name == "Расчет"]
     check(len(buttons) == 1, "one button \"Расчет\"")
     return buttons[0] if buttons else None
+
+
+def check_fields(fields):
+    """Every field's text comes in one attribute run, as a screen reader
+    splits the text it speaks at the runs' ends, and every field is labelled
+    by one label that bears the whole caption that names it."""
+    print("--- the edit fields: name, text, attribute runs, labels")
+    check(len(fields) == 28, "28 edit fields, found %d" % len(fields))
+    for field in fields:
+        text = field.queryText()
+        value = text.getText(0, -1)
+        runs = [tuple(text.getAttributeRun(k, False)[1:]) for k in range(text.characterCount)]
+        labels = [target.name
+                  for relation in field.getRelationSet()
+                  if relation.getRelationType() == pyatspi.RELATION_LABELLED_BY
+                  for target in (relation.getTarget(i) for i in range(relation.getNTargets()))]
+        print("  %r %r runs %s labelled by %s" % (field.name, value, sorted(set(runs)), labels))
+        check(all(start <= k < end for k, (start, end) in enumerate(runs)),
+              "the text %r of %r is not covered by its attribute runs %s"
+              % (value, field.name, sorted(set(runs))))
+        # Orca reads the first label alone.
+        if labels:
+            check(labels == [field.name],
+                  "the field %r is labelled by %s, not by its whole caption" % (field.name, labels))
+    check(any(len(f.queryText().getText(0, -1)) > 1 for f in fields), "no field has a text")
 
 
 def check_announcement(calc_button):

@@ -32,4 +32,4 @@ echo "X server on $DISPLAY"
 # AT-SPI bus it started, and its own bounded waits keep it from hanging.
 dbus-run-session -- "$python" "$here/at_spi_check.py" "$bus_launcher" "$program" "$work/program.log" ||
   fail "the screen reader's view of the window is not as it should be"
-echo "PASS: every group box has its own name, the picture a description, the status is announced"
+echo "PASS: the window is a frame, every group box has its own name, the picture a description, every field its whole text in one run and its whole caption, the status is announced"

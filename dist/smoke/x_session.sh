@@ -102,3 +102,10 @@ stop_program() {
   wait "$program_pid" 2>/dev/null || true
   program_pid=
 }
+
+# press <times> <key>: the key typed that many times.
+press() {
+  local keys=()
+  for _ in $(seq "$1"); do keys+=("$2"); done
+  xdotool key --delay 20 "${keys[@]}"
+}

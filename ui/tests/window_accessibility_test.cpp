@@ -3,7 +3,9 @@
 // the caption of the label beside it.
 
 #include <QAccessible>
+#include <QContextMenuEvent>
 #include <QGroupBox>
+#include <QMenu>
 #include <QPushButton>
 #include <QSet>
 
@@ -166,6 +168,94 @@ class WindowAccessibilityTest : public QObject {
     QVERIFY(accessible);
     QCOMPARE(accessible->role(), QAccessible::EditableText);
     QCOMPARE(accessible->text(QAccessible::Name), caption);
+    // Orca names the field after the first label it is labelled by: one
+    // label, which bears the whole caption, in the field's own row.
+    QStringList labelledBy;
+    for (const auto& [label, relation] : accessible->relations(QAccessible::Label)) {
+      QCOMPARE(NameOf(label->object()), labels.first());
+      labelledBy << label->text(QAccessible::Name);
+    }
+    QCOMPARE(labelledBy, QStringList{caption});
+  }
+
+  // A screen reader speaks a field's text run by run: one run covers it
+  // all, from any offset within it.
+  void fieldTextComesInOneRun_data() {
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("one character") << "eSource1"
+                                   << "1";
+    QTest::newRow("exponent") << "eB0"
+                              << "1,33E-0005";
+    QTest::newRow("status") << "eReady"
+                            << "Готов ...";
+    QTest::newRow("empty") << "eN"
+                           << "";
+  }
+  void fieldTextComesInOneRun() {
+    QFETCH(QString, field);
+    QFETCH(QString, text);
+    WindowFixture f;
+    f.edit(qPrintable(field))->setText(text);
+    QAccessibleInterface* accessible =
+        QAccessible::queryAccessibleInterface(f.edit(qPrintable(field)));
+    QAccessibleTextInterface* textInterface = accessible ? accessible->textInterface() : nullptr;
+    QVERIFY(textInterface);
+    QCOMPARE(textInterface->text(0, textInterface->characterCount()), text);
+    for (int offset = 0; offset < text.size(); ++offset) {
+      int start = -1;
+      int end = -1;
+      textInterface->attributes(offset, &start, &end);
+      QCOMPARE(start, 0);
+      QCOMPARE(end, text.size());
+    }
+  }
+
+  // The program's one window, not a dialog over some other window.
+  void windowIsPresentedAsTheApplicationsOwn() {
+    WindowFixture f;
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(f.window.get());
+    QVERIFY(accessible);
+    QCOMPARE(accessible->role(), QAccessible::Window);
+    QCOMPARE(accessible->text(QAccessible::Name), QStringLiteral("Tolvexium V1.0"));
+  }
+
+  // A field's context menu opened from the keyboard, by the Menu key (which
+  // Qt turns into this request) or by Shift+F10, starts on its first entry
+  // that can be chosen, so that a screen reader reads it; one opened by the
+  // mouse starts on none.
+  void keyboardMenuStartsOnItsFirstEntry_data() {
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("how");
+    for (const char* field : {"eD", "eB0"}) {
+      for (const char* how : {"Menu key", "Shift+F10", "mouse"})
+        QTest::addRow("%s, %s", field, how) << field << how;
+    }
+  }
+  void keyboardMenuStartsOnItsFirstEntry() {
+    QFETCH(QString, field);
+    QFETCH(QString, how);
+    WindowFixture f;
+    QLineEdit* edit = f.edit(qPrintable(field));
+    edit->setFocus(Qt::TabFocusReason);
+    const QPoint at(5, 5);
+    if (how == QStringLiteral("Shift+F10")) {
+      QTest::keyClick(edit, Qt::Key_F10, Qt::ShiftModifier);
+    } else {
+      QContextMenuEvent request(
+          how == QStringLiteral("mouse") ? QContextMenuEvent::Mouse : QContextMenuEvent::Keyboard,
+          at, edit->mapToGlobal(at));
+      QCoreApplication::sendEvent(edit, &request);
+    }
+    QTRY_VERIFY(qobject_cast<QMenu*>(QApplication::activePopupWidget()));
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    QAction* first = nullptr;
+    for (QAction* action : menu->actions()) {
+      if (!first && !action->isSeparator() && action->isEnabled()) first = action;
+    }
+    QVERIFY(first);
+    QCOMPARE(menu->activeAction(), how == QStringLiteral("mouse") ? nullptr : first);
+    menu->close();
   }
 
   // The source command swaps the captions of the voltage and the current; the

@@ -1,56 +1,24 @@
 // The window keeps its own light colours under a dark desktop theme, and the
 // texts a user must read stay readable there: the purple and maroon captions,
-// and the computed hole width in the disabled b1 field. Measured on the
-// window as drawn, with the contrast ratio of WCAG 2.
+// and the computed hole width in the disabled b1 field. The other disabled
+// controls are greyed, yet still readable. Measured on the window as drawn,
+// with the contrast ratio of WCAG 2.
 
 #include <QGroupBox>
-#include <QHash>
-#include <QImage>
 #include <QLineEdit>
+#include <QRadioButton>
+#include <QStyleOptionButton>
 #include <QTest>
-#include <cmath>
 #include <memory>
 
+#include "contrast.h"
 #include "main_window.h"
 #include "number_text.h"
 
 using namespace tolvex;
+using namespace tolvex::test;
 
 namespace {
-
-double Linear(int channel) {
-  const double c = channel / 255.0;
-  return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
-}
-
-double Luminance(QRgb rgb) {
-  return 0.2126 * Linear(qRed(rgb)) + 0.7152 * Linear(qGreen(rgb)) + 0.0722 * Linear(qBlue(rgb));
-}
-
-double Contrast(QRgb a, QRgb b) {
-  const double la = Luminance(a), lb = Luminance(b);
-  return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
-}
-
-// The contrast of text within `area`: its most common colour is taken as the
-// background, and the colour farthest from it as the text's.
-double TextContrast(const QImage& image, const QRect& area) {
-  QHash<QRgb, int> counts;
-  for (int y = area.top(); y <= area.bottom(); ++y)
-    for (int x = area.left(); x <= area.right(); ++x) ++counts[image.pixel(x, y) | 0xFF000000];
-  QRgb background = 0;
-  int most = 0;
-  for (auto it = counts.cbegin(); it != counts.cend(); ++it) {
-    if (it.value() > most) {
-      most = it.value();
-      background = it.key();
-    }
-  }
-  double best = 1;
-  for (auto it = counts.cbegin(); it != counts.cend(); ++it)
-    best = std::max(best, Contrast(it.key(), background));
-  return best;
-}
 
 QPalette DarkPalette() {
   QPalette dark(QColor(0x35, 0x35, 0x35));
@@ -76,9 +44,23 @@ QRect CaptionArea(const TfTolvex_V10& window, const char* name) {
                QSize(width + 12, group->fontMetrics().height()));
 }
 
+// Inside a field's frame, or a radio button's caption beside its mark.
 QRect InsideOf(const TfTolvex_V10& window, const char* name) {
-  auto* field = window.findChild<QWidget*>(QLatin1String(name));
-  return QRect(field->mapTo(&window, QPoint(0, 0)), field->size()).adjusted(3, 3, -3, -3);
+  auto* control = window.findChild<QWidget*>(QLatin1String(name));
+  if (auto* button = qobject_cast<QRadioButton*>(control)) {
+    QStyleOptionButton option;
+    option.initFrom(button);
+    const QRect caption =
+        button->style()->subElementRect(QStyle::SE_RadioButtonContents, &option, button);
+    return caption.translated(button->mapTo(&window, QPoint(0, 0)));
+  }
+  return QRect(control->mapTo(&window, QPoint(0, 0)), control->size()).adjusted(3, 3, -3, -3);
+}
+
+double ContrastOf(const TfTolvex_V10& window, const QImage& image, const QString& what) {
+  const QByteArray name = what.toLatin1();
+  return TextContrast(image, name.startsWith("gb") ? CaptionArea(window, name.constData())
+                                                   : InsideOf(window, name.constData()));
 }
 
 }  // namespace
@@ -101,24 +83,37 @@ class WindowColoursTest : public QObject {
     QCOMPARE(Drawn(dark), lightImage);
   }
 
+  // At least 4.5:1 for text the user reads, at least 3:1 for a control that
+  // is greyed because it is disabled; greyed plainly, at most a third of the
+  // contrast of text in an enabled field.
   void textsReadableUnderADarkTheme_data() {
     QTest::addColumn<QString>("what");
-    QTest::newRow("gbProgramName") << "gbProgramName";
-    QTest::newRow("gbContact") << "gbContact";
-    QTest::newRow("eb1") << "eb1";
-    QTest::newRow("ea1") << "ea1";
+    QTest::addColumn<double>("least");
+    QTest::addColumn<bool>("greyed");
+    QTest::newRow("gbProgramName") << "gbProgramName" << 4.5 << false;
+    QTest::newRow("gbContact") << "gbContact" << 4.5 << false;
+    QTest::newRow("eb1") << "eb1" << 4.5 << true;
+    QTest::newRow("ea1") << "ea1" << 4.5 << false;
+    for (const char* disabled : {"ex", "ey", "ez", "rbI"})
+      QTest::newRow(disabled) << disabled << 3.0 << true;
   }
   void textsReadableUnderADarkTheme() {
     QFETCH(QString, what);
+    QFETCH(double, least);
+    QFETCH(bool, greyed);
     QApplication::setPalette(DarkPalette());
     TfTolvex_V10 window;
     const QImage image = Drawn(window);
-    const QByteArray name = what.toLatin1();
-    const bool group = name.startsWith("gb");
-    if (!group) QVERIFY(!window.findChild<QLineEdit*>(what)->text().isEmpty());
-    const double contrast = TextContrast(
-        image, group ? CaptionArea(window, name.constData()) : InsideOf(window, name.constData()));
-    QVERIFY2(contrast >= 4.5, qPrintable(QString::number(contrast)));
+    auto* control = window.findChild<QWidget*>(what);
+    QCOMPARE(control->isEnabled(), !greyed);
+    if (auto* field = qobject_cast<QLineEdit*>(control)) QVERIFY(!field->text().isEmpty());
+    const double contrast = ContrastOf(window, image, what);
+    QVERIFY2(contrast >= least, qPrintable(QString::number(contrast)));
+    if (greyed) {
+      const double enabled = ContrastOf(window, image, QStringLiteral("ea1"));
+      QVERIFY2(contrast <= enabled / 3,
+               qPrintable(QStringLiteral("%1 against %2 enabled").arg(contrast).arg(enabled)));
+    }
   }
 
   // The hole width is read out, yet no one types into it.

@@ -3,6 +3,7 @@
 // presets, and what an error leaves behind.
 
 #include <QPushButton>
+#include <QRegularExpression>
 
 #include "contact_info.h"
 #include "default_readouts.h"
@@ -389,6 +390,53 @@ class WindowCommandsTest : public QObject {
     expected = before;
     expected[QStringLiteral("eLambda")] = QStringLiteral("0.75");
     QCOMPARE(f.texts(), expected);
+  }
+
+  // A number a caption shows is one the field takes, under either
+  // separator, also after a change while the program runs; the caption is
+  // fitted to its new text.
+  void captionsShowNumbersAsTheFieldsTakeThem_data() {
+    QTest::addColumn<QString>("label");
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("underPoint");
+    QTest::addColumn<QString>("underComma");
+    const auto row = [](const char* label, const char* field, const char* point,
+                        const char* comma) {
+      QTest::newRow(label) << label << field << QString::fromUtf8(point)
+                           << QString::fromUtf8(comma);
+    };
+    row("lRoeCu", "eRoe", "Медь (Cu) 1.67E-8", "Медь (Cu) 1,67E-8");
+    row("lRoeFe", "eRoe", "Железо (Fe) 9.71E-8", "Железо (Fe) 9,71E-8");
+    row("lRoAl", "eRo", "Алюминий (Al) 2300", "Алюминий (Al) 2300");
+    row("lLambda01", "eLambda", "Намотка внавал 0.5 ... 0.6", "Намотка внавал 0,5 ... 0,6");
+    row("lLambda03", "eLambda", "Намотка шиной 0.7 ... 0.8", "Намотка шиной 0,7 ... 0,8");
+  }
+  void captionsShowNumbersAsTheFieldsTakeThem() {
+    QFETCH(QString, label);
+    QFETCH(QString, field);
+    QFETCH(QString, underPoint);
+    QFETCH(QString, underComma);
+    CommandFixture f;
+    auto* caption = f.find<QLabel>(qPrintable(label));
+    const auto typeWhatIsShown = [&] {
+      // The caption's first number, as a user would copy it.
+      const QString shown = caption->text();
+      const qsizetype start = shown.indexOf(QRegularExpression(QStringLiteral("[0-9]")));
+      f.edit(qPrintable(field))->setText(shown.sliced(start).section(u' ', 0, 0));
+      f.calculate();
+    };
+    QCOMPARE(caption->text(), underPoint);
+    typeWhatIsShown();
+    QCOMPARE(f.errors, QStringList());
+
+    ChangeDecimalMark(",");
+    QCOMPARE(caption->text(), underComma);
+    QVERIFY(caption->width() >= caption->fontMetrics().horizontalAdvance(underComma));
+    typeWhatIsShown();
+    QCOMPARE(f.errors, QStringList());
+
+    ChangeDecimalMark(".");
+    QCOMPARE(caption->text(), underPoint);
   }
 };
 
