@@ -25,8 +25,9 @@ set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_RELEASE 1)
 set(CPACK_DEBIAN_PACKAGE_SECTION "science")
 set(CPACK_DEBIAN_PACKAGE_PRIORITY "optional")
-# The libraries the program links, Qt above all, and their versions come from
-# the binary itself through dpkg-shlibdeps. What it cannot see: the window asks
+# The libraries the program links, Qt above all (the SVG module of the field
+# window's saving among them), and their versions come from the binary itself
+# through dpkg-shlibdeps. What it cannot see: the window asks
 # for Liberation Sans by name, whose metrics its layout was drawn for, and it
 # loads Qt's own translations, which a data package holds.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)

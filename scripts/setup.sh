@@ -16,7 +16,7 @@ esac
 
 packages=(
   cmake g++ make pkg-config
-  qt6-base-dev qt6-base-dev-tools libgl-dev qt6-translations-l10n
+  qt6-base-dev qt6-base-dev-tools libgl-dev qt6-translations-l10n qt6-svg-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   libmpfr-dev
   fonts-liberation2 fontconfig
@@ -40,7 +40,7 @@ if $with_arm64; then
     g++-aarch64-linux-gnu qemu-user
     "libgtest-dev:$cross_arch" "libgmock-dev:$cross_arch"
     "libmpfr-dev:$cross_arch" "libgmp-dev:$cross_arch"
-    "qt6-base-dev:$cross_arch" "libgl-dev:$cross_arch"
+    "qt6-base-dev:$cross_arch" "qt6-svg-dev:$cross_arch" "libgl-dev:$cross_arch"
   )
 fi
 

@@ -13,6 +13,7 @@
 #include "enter_to_default_button.h"
 #include "error_channel.h"
 #include "field_menus.h"
+#include "field_window_opener.h"
 #include "group_box_style.h"
 #include "images.h"
 #include "label_clicks.h"
@@ -167,6 +168,7 @@ void TfTolvex_V10::offerCopying() {
     if (i >= static_cast<int>(Field::N)) readOuts << edit(field);
   }
   OfferCopyingValues(*this, values, readOuts);
+  OfferFieldWindow(*this, *Image1, *bCalc, *this, readOuts);
   OfferFieldMenus(*this);
 }
 

@@ -28,6 +28,8 @@ QAccessibleInterface* WindowAccessible(const QString& className, QObject* object
   return nullptr;
 }
 
+}  // namespace
+
 // The status line's new texts go to the window's announcer, except what the
 // user types there, which the screen reader echoes already, and the notice
 // to wait: a command's outcome follows it at once, and when an error stops
@@ -40,8 +42,6 @@ void AnnounceStatusChanges(QWidget& window, QLineEdit& statusLine) {
                      announcer->announce(text);
                    });
 }
-
-}  // namespace
 
 void InstallScreenReaderInterfaces(QWidget& window) {
   window.setProperty(kApplicationWindow, true);

@@ -19,4 +19,7 @@ void InstallScreenReaderInterfaces(QWidget& window);
 // never has the focus when a command writes it.
 void PrepareForScreenReaders(QWidget& window, QLabel& picture, QLineEdit& statusLine);
 
+// Announces every new text of a window's status line (part of the above).
+void AnnounceStatusChanges(QWidget& window, QLineEdit& statusLine);
+
 }  // namespace tolvex

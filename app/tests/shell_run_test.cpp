@@ -60,6 +60,12 @@ int RunUntilExit(int argc, char** argv) {
       QTRY_VERIFY_WITH_TIMEOUT(w->isActiveWindow(), 5000);
       Check(QApplication::focusWidget() == w->findChild<QWidget*>(QStringLiteral("bCalc")),
             "focus starts on Расчет");
+      // The field window open does not keep the program running.
+      QTest::keyClick(w, Qt::Key_F, Qt::ControlModifier);
+      QTRY_VERIFY_WITH_TIMEOUT(
+          QApplication::activeWindow() &&
+              QApplication::activeWindow()->objectName() == QStringLiteral("fField"),
+          5000);
       QTest::mouseClick(w->findChild<QPushButton*>(QStringLiteral("bbExit")), Qt::LeftButton);
     });
     return window;

@@ -1,0 +1,58 @@
+#include "background_sampling.h"
+
+#include "arithmetic_mode.h"
+
+namespace tolvex {
+
+std::optional<FieldSamples> SampleField(const CoilModel& coil, MapPlane plane,
+                                        const CancelFlag& cancelled) {
+  std::optional<AxisProfile> profile = SampleAxis(coil, DefaultProfileLine(coil), cancelled);
+  if (!profile) return std::nullopt;
+  std::optional<PlaneMap> map = SamplePlane(coil, plane, DefaultMapLine(coil), cancelled);
+  if (!map) return std::nullopt;
+  FieldSamples samples{coil, std::move(*profile), std::move(*map), std::nullopt, {}};
+  samples.range = ColourRangeOf(samples.map);
+  samples.onAxisAtPointZ = FieldAt(coil, 0, 0, coil.z);
+  return samples;
+}
+
+BackgroundSampling::BackgroundSampling(QObject* parent) : QObject(parent) {
+  // One at a time: a cancelled request ends at its next row, and the new one
+  // waits for that rather than sharing the two cores with it.
+  pool_.setMaxThreadCount(1);
+}
+
+BackgroundSampling::~BackgroundSampling() {
+  cancel();
+  pool_.waitForDone();
+}
+
+void BackgroundSampling::cancel() {
+  if (cancelRunning_) cancelRunning_->store(true);
+  cancelRunning_.reset();
+  ++generation_;
+  pending_ = false;
+}
+
+void BackgroundSampling::request(const CoilModel& coil, MapPlane plane) {
+  cancel();
+  cancelRunning_ = std::make_shared<CancelFlag>(false);
+  pending_ = true;
+  pool_.start([this, coil, plane, cancelled = cancelRunning_, generation = generation_] {
+    // The mode belongs to each thread; the x87 steps round as it says.
+    SetArithmeticMode();
+    std::optional<FieldSamples> samples = SampleField(coil, plane, *cancelled);
+    if (!samples) return;
+    auto shared = std::make_shared<const FieldSamples>(std::move(*samples));
+    QMetaObject::invokeMethod(
+        this, [this, shared, generation] { deliver(shared, generation); }, Qt::QueuedConnection);
+  });
+}
+
+void BackgroundSampling::deliver(std::shared_ptr<const FieldSamples> samples, quint64 generation) {
+  if (generation != generation_) return;
+  pending_ = false;
+  emit sampled(std::move(samples));
+}
+
+}  // namespace tolvex

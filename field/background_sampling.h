@@ -1,0 +1,42 @@
+#pragma once
+
+#include <QObject>
+#include <QThreadPool>
+#include <memory>
+
+#include "field_samples.h"
+
+namespace tolvex {
+
+// Samples the profile and the map on a thread of its own, so that the
+// window keeps answering while they compute. A new request cancels the one
+// running; only the newest request's samples are delivered.
+class BackgroundSampling : public QObject {
+  Q_OBJECT
+ public:
+  explicit BackgroundSampling(QObject* parent = nullptr);
+  // Cancels and waits for the running sampling: it posts to this object.
+  ~BackgroundSampling() override;
+
+  void request(const CoilModel& coil, MapPlane plane);
+  // Drops the running request, if any: nothing more is delivered.
+  void cancel();
+  bool busy() const { return pending_; }
+
+ signals:
+  void sampled(std::shared_ptr<const FieldSamples> samples);
+
+ private:
+  void deliver(std::shared_ptr<const FieldSamples> samples, quint64 generation);
+
+  QThreadPool pool_;
+  std::shared_ptr<CancelFlag> cancelRunning_;
+  quint64 generation_ = 0;
+  bool pending_ = false;
+};
+
+// Everything one request computes, on the calling thread.
+std::optional<FieldSamples> SampleField(const CoilModel& coil, MapPlane plane,
+                                        const CancelFlag& cancelled);
+
+}  // namespace tolvex

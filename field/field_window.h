@@ -1,0 +1,103 @@
+#pragma once
+
+#include <QDialog>
+#include <array>
+#include <memory>
+#include <optional>
+
+#include "coil_model.h"
+#include "field_samples.h"
+#include "form_view.h"
+
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+
+namespace tolvex {
+
+class BackgroundSampling;
+class MapPlot;
+class ProfilePlot;
+
+// The field of the coil at any point and for either source, with its
+// profile along the axis and its map over a plane. The coil's inputs are
+// read from another form (the main window's) at each "Расчет"; the source,
+// the point and the read-outs are this window's own. "Расчет" here is the
+// main window's command run against this form, with its outcome shown in
+// the status line: never an error box, never a change to the other form.
+//
+// A QDialog for its keyboard handling: Enter presses "Расчет", Esc closes.
+class FieldWindow : public QDialog, private FormView {
+  Q_OBJECT
+
+ public:
+  explicit FieldWindow(const FormView& coil, QWidget* parent = nullptr);
+  ~FieldWindow() override;
+
+  void bCalcClick();
+  void bSaveClick();
+  const CoilModel& model() const { return model_; }
+  // The samples the pictures show, if any.
+  std::shared_ptr<const FieldSamples> samples() const { return samples_; }
+  MapPlane plane() const;
+
+ signals:
+  // New pictures are on show (after every successful "Расчет").
+  void picturesShown();
+
+ protected:
+  void closeEvent(QCloseEvent* event) override;
+
+ private:
+  void buildLayout();
+  void connectBindings();
+  void rbUClick();
+  void rbIClick();
+  void showSamples(std::shared_ptr<const FieldSamples> samples);
+  void clearPictures();
+  void samplePictures();
+  // A point chosen on a picture becomes the point and is computed.
+  void choosePoint(long double x, long double y, long double z);
+
+  // FormView
+  std::string Text(Field field) const override;
+  void SetText(Field field, const std::string& text) override;
+  SourceKind Source() const override;
+  // This window's own field for `field`, or null when it is kept aside.
+  QLineEdit* own(Field field) const;
+
+  const FormView& coil_;
+  CoilModel model_;
+  bool computed_ = false;  // the last "Расчет" succeeded
+  std::shared_ptr<const FieldSamples> samples_;
+  // The read-outs of the coil itself that "Расчет" writes and this window
+  // does not show (N, R, j, ...): kept here, never shown.
+  std::array<std::string, kFieldCount> unshown_;
+
+  QLineEdit* ex_;
+  QLineEdit* ey_;
+  QLineEdit* ez_;
+  QRadioButton* rbU_;
+  QRadioButton* rbI_;
+  QLabel* lSource1_;
+  QLineEdit* eSource1_;
+  QPushButton* bCalc_;
+  QLabel* lSource2_;
+  QLineEdit* eSource2_;
+  QLineEdit* eBx_;
+  QLineEdit* eBy_;
+  QLineEdit* eBz_;
+  QLineEdit* eBmod_;
+  QLineEdit* eFi0_;
+  QLineEdit* eReady_;
+  QPushButton* bSave_;
+  ProfilePlot* pAxis_;
+  QRadioButton* rbPlaneZ0_;
+  QRadioButton* rbPlaneY0_;
+  MapPlot* pMap_;
+  QLabel* lCursor_;
+  BackgroundSampling* sampling_;
+};
+
+}  // namespace tolvex

@@ -1,0 +1,223 @@
+#include "map_plot.h"
+
+#include <QPainter>
+#include <algorithm>
+#include <cmath>
+
+#include "colour_map.h"
+#include "plot_axes.h"
+
+namespace tolvex {
+
+namespace {
+
+const QColor kPointColour(220, 30, 30);
+constexpr double kBarWidth = 16;
+
+struct MapLayout {
+  QRectF plot;       // square
+  AxisScale across;  // mm
+  AxisScale up;      // mm
+  QRectF bar;
+};
+
+MapLayout LayoutOf(const QRectF& area, const FieldSamples& s) {
+  constexpr double kLeft = 64, kRight = 124, kTop = 44, kBottom = 48;
+  const double side =
+      std::max(10.0, std::min(area.width() - kLeft - kRight, area.height() - kTop - kBottom));
+  MapLayout layout;
+  layout.plot = QRectF(area.left() + kLeft, area.top() + kTop, side, side);
+  // Each sample is the middle of its square of colour.
+  const double edge = static_cast<double>(s.map.line.halfWidth + s.map.line.step() / 2) * 1000;
+  layout.across = {-edge, edge, layout.plot.left(), layout.plot.right()};
+  layout.up = {-edge, edge, layout.plot.bottom(), layout.plot.top()};
+  layout.bar = QRectF(layout.plot.right() + 14, layout.plot.top(), kBarWidth, side);
+  return layout;
+}
+
+QString PlaneName(MapPlane plane) {
+  return plane == MapPlane::MidPlane ? QStringLiteral("z = 0") : QStringLiteral("y = 0");
+}
+
+QPointF At(const MapLayout& layout, long double across, long double up) {
+  return {layout.across.pixel(static_cast<double>(across) * 1000),
+          layout.up.pixel(static_cast<double>(up) * 1000)};
+}
+
+QRectF Box(const MapLayout& layout, long double halfAcross, long double halfUp,
+           long double centreAcross = 0) {
+  return QRectF(At(layout, centreAcross - halfAcross, halfUp),
+                At(layout, centreAcross + halfAcross, -halfUp));
+}
+
+// The lumped turn as a solid white line (or its two crossings of the plane
+// y = 0), the winding's outline dashed.
+void DrawCoil(QPainter& painter, const MapLayout& layout, const FieldSamples& s) {
+  const CoilModel& c = s.coil;
+  const long double halfA = c.aAvg / 2, halfB = c.bAvg / 2;
+  const QPen turn(Qt::white, 2);
+  const QPen winding(Qt::black, 1, Qt::DashLine);
+  painter.setBrush(Qt::NoBrush);
+  if (s.map.plane == MapPlane::MidPlane) {
+    painter.setPen(winding);
+    painter.drawRect(Box(layout, c.a2 / 2, c.b2 / 2));
+    painter.drawRect(Box(layout, c.a1 / 2, c.b1 / 2));
+    painter.setPen(turn);
+    painter.drawRect(Box(layout, halfA, halfB));
+  } else {
+    // The section of the winding on either side, a1/2 to a2/2 out and H high.
+    const long double halfWall = (c.a2 - c.a1) / 4, middle = (c.a2 + c.a1) / 4;
+    painter.setPen(winding);
+    painter.drawRect(Box(layout, halfWall, c.H / 2, middle));
+    painter.drawRect(Box(layout, halfWall, c.H / 2, -middle));
+    painter.setPen(turn);
+    painter.drawEllipse(At(layout, halfA, 0), 3, 3);
+    painter.drawEllipse(At(layout, -halfA, 0), 3, 3);
+  }
+}
+
+void DrawPoint(QPainter& painter, const MapLayout& layout, const FieldSamples& s) {
+  const CoilModel& c = s.coil;
+  const QPointF p = At(layout, c.x, s.map.plane == MapPlane::MidPlane ? c.y : c.z);
+  painter.setPen(QPen(kPointColour, 2));
+  painter.setBrush(Qt::NoBrush);
+  painter.drawEllipse(p, 6, 6);
+  painter.drawLine(p - QPointF(10, 0), p + QPointF(10, 0));
+  painter.drawLine(p - QPointF(0, 10), p + QPointF(0, 10));
+}
+
+void DrawScale(QPainter& painter, const MapLayout& layout, const FieldSamples& s) {
+  const QFontMetricsF metrics(painter.font());
+  const QRectF bar = layout.bar;
+  painter.setPen(Qt::black);
+  painter.drawText(QPointF(bar.left(), bar.top() - metrics.descent() - 3),
+                   QStringLiteral("|B|, Тл"));
+  if (!s.range) return;
+  for (int y = 0; y < static_cast<int>(bar.height()); ++y) {
+    const double share = 1 - (y + 0.5) / bar.height();
+    painter.fillRect(QRectF(bar.left(), bar.top() + y, bar.width(), 1), ColourAt(share));
+  }
+  painter.setPen(Qt::black);
+  painter.setBrush(Qt::NoBrush);
+  painter.drawRect(bar);
+  // Five labelled values from the lowest to the top of the range, evenly in
+  // the logarithm as the colours; above the top the colour stays, hence "≥".
+  constexpr int kLabels = 5;
+  for (int k = 0; k < kLabels; ++k) {
+    const long double value = s.range->valueAt(static_cast<double>(k) / (kLabels - 1));
+    const double y = bar.bottom() - bar.height() * k / (kLabels - 1);
+    painter.drawLine(QPointF(bar.right(), y), QPointF(bar.right() + 4, y));
+    const QString label = (k == kLabels - 1 ? QStringLiteral("≥ ") : QString()) + ValueText(value);
+    painter.drawText(QPointF(bar.right() + 6, y + metrics.ascent() / 2 - 1), label);
+  }
+  // The colour of the cells on the turn.
+  const QRectF swatch(bar.left(), bar.bottom() + 14, bar.width(), 10);
+  painter.fillRect(swatch, NoValueColour());
+  painter.drawRect(swatch);
+  painter.drawText(QPointF(swatch.right() + 6, swatch.bottom()), QStringLiteral("нет значения"));
+}
+
+}  // namespace
+
+QImage MapImage(const FieldSamples& s) {
+  const int n = s.map.line.count();
+  QImage image(n, n, QImage::Format_RGB32);
+  for (int row = 0; row < n; ++row) {
+    auto* line = reinterpret_cast<QRgb*>(image.scanLine(n - 1 - row));
+    for (int column = 0; column < n; ++column) {
+      const FieldValue& v = s.map.at(column, row);
+      const QColor colour =
+          v.defined && s.range ? ColourAt(s.range->position(v.Bmod)) : NoValueColour();
+      line[column] = colour.rgb();
+    }
+  }
+  return image;
+}
+
+MapPlot::MapPlot(QWidget* parent) : FieldPlot(parent) {
+  setObjectName(QStringLiteral("pMap"));
+  setAccessibleName(QStringLiteral("Карта модуля индукции"));
+  setMinimumSize(360, 300);
+}
+
+void MapPlot::samplesChanged() { cells_ = samples() ? MapImage(*samples()) : QImage(); }
+
+void MapPlot::draw(QPainter& painter, const QRectF& area, bool withCursor) const {
+  painter.save();
+  const FieldSamples* s = samples();
+  if (!s) {
+    DrawTitle(painter, area, QStringLiteral("Модуль индукции |B|"));
+    DrawPlaceholder(painter, area, QStringLiteral("Нет расчета"));
+    painter.restore();
+    return;
+  }
+  DrawTitle(painter, area,
+            QStringLiteral("Модуль индукции |B| в плоскости %1, приближение тонкого витка")
+                .arg(PlaneName(s->map.plane)));
+  const MapLayout layout = LayoutOf(area, *s);
+  // Sharp squares: each is one sample, not a blend of its neighbours.
+  painter.drawImage(layout.plot, cells_.isNull() ? MapImage(*s) : cells_);
+  painter.setRenderHint(QPainter::Antialiasing);
+  painter.save();
+  painter.setClipRect(layout.plot);
+  DrawCoil(painter, layout, *s);
+  DrawPoint(painter, layout, *s);
+  if (withCursor && cursor()) {
+    painter.setPen(QPen(Qt::white, 1));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRect(cellRect(area, *cursor()).adjusted(-2, -2, 2, 2));
+  }
+  painter.restore();
+  painter.setPen(Qt::black);
+  DrawAxes(painter, layout.plot, layout.across, layout.up, QStringLiteral("x, мм"),
+           s->map.plane == MapPlane::MidPlane ? QStringLiteral("y, мм") : QStringLiteral("z, мм"));
+  DrawScale(painter, layout, *s);
+  painter.restore();
+}
+
+QRectF MapPlot::cellRect(const QRectF& area, QPoint cell) const {
+  const FieldSamples& s = *samples();
+  const MapLayout layout = LayoutOf(area, s);
+  const long double half = s.map.line.step() / 2;
+  const long double across = s.map.line.at(cell.x()), up = s.map.line.at(cell.y());
+  return QRectF(At(layout, across - half, up + half), At(layout, across + half, up - half));
+}
+
+QRectF MapPlot::scaleBarRect(const QRectF& area) const { return LayoutOf(area, *samples()).bar; }
+
+QString MapPlot::describe(QPoint cell) const {
+  const FieldSamples& s = *samples();
+  const QString where =
+      s.map.plane == MapPlane::MidPlane
+          ? QStringLiteral("x = %1 мм, y = %2 мм, z = 0")
+                .arg(MillimetreText(s.map.x(cell.x())), MillimetreText(s.map.y(cell.y())))
+          : QStringLiteral("x = %1 мм, y = 0, z = %2 мм")
+                .arg(MillimetreText(s.map.x(cell.x())), MillimetreText(s.map.z(cell.y())));
+  const FieldValue& v = s.map.at(cell.x(), cell.y());
+  if (!v.defined) return where + QStringLiteral(": нет значения (на витке)");
+  return where + QStringLiteral(": |B| = %1 Тл").arg(ValueText(v.Bmod));
+}
+
+std::optional<QPoint> MapPlot::cellAt(QPointF position) const {
+  const FieldSamples& s = *samples();
+  const MapLayout layout = LayoutOf(QRectF(rect()), s);
+  if (!layout.plot.contains(position)) return std::nullopt;
+  const double step = static_cast<double>(s.map.line.step()) * 1000;
+  const int n = s.map.line.count();
+  const auto index = [&](double mm) {
+    return std::clamp(static_cast<int>(std::lround(mm / step)) + s.map.line.halfCount, 0, n - 1);
+  };
+  return QPoint(index(layout.across.value(position.x())), index(layout.up.value(position.y())));
+}
+
+QSize MapPlot::cellCount() const {
+  const int n = samples()->map.line.count();
+  return QSize(n, n);
+}
+
+QPoint MapPlot::homeCell() const {
+  const int middle = samples()->map.line.halfCount;
+  return QPoint(middle, middle);
+}
+
+}  // namespace tolvex

@@ -1,0 +1,209 @@
+// The field window's read-outs, status and keyboard, against the Qt-free
+// commands run on a plain form.
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSignalSpy>
+#include <QTest>
+
+#include "arithmetic_mode.h"
+#include "commands.h"
+#include "extended_literal.h"
+#include "field_window_fixture.h"
+#include "outcome.h"
+#include "random_texts.h"
+
+namespace tolvex::test {
+
+namespace {
+
+// The field window's own fields, as the commands name them.
+struct OwnField {
+  Field field;
+  const char* name;
+};
+constexpr OwnField kReadOuts[] = {{Field::Source2, "eSource2"}, {Field::Bx, "eBx"},
+                                  {Field::By, "eBy"},           {Field::Bz, "eBz"},
+                                  {Field::Bmod, "eBmod"},       {Field::Fi0, "eFi0"}};
+constexpr OwnField kInputs[] = {
+    {Field::Source1, "eSource1"}, {Field::x, "ex"}, {Field::y, "ey"}, {Field::z, "ez"}};
+constexpr Field kCoilInputs[] = {Field::a1, Field::a2,     Field::b2,  Field::H,
+                                 Field::D,  Field::Lambda, Field::Roe, Field::Ro};
+
+}  // namespace
+
+class FieldWindowTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void initTestCase() { SetArithmeticMode(); }
+
+  void startsWithTheMainWindowsSourceAndTheCentre() {
+    FieldWindowFixture f;
+    QCOMPARE(f.window->objectName(), QStringLiteral("fField"));
+    QCOMPARE(f.window->windowTitle(), QStringLiteral("Поле катушки — Tolvexium V1.0"));
+    QVERIFY(!f.window->isModal());
+    for (const char* name : {"ex", "ey", "ez"}) QCOMPARE(f.text(name), QStringLiteral("0"));
+    QCOMPARE(f.text("eSource1"), QStringLiteral("1"));
+    QVERIFY(f.find<QRadioButton>("rbU")->isChecked());
+    QVERIFY(f.find<QPushButton>("bCalc")->isDefault());
+    for (const char* name : {"pAxis", "pMap", "bSave", "eReady"}) QVERIFY(f.find(name));
+  }
+
+  // Random coils, sources and points, texts that are no numbers and inputs
+  // that fail a check or fault: the field window shows what the commands
+  // give on a plain form, with the read-outs emptied and the outcome in the
+  // status line where the main window would show a box, and it never
+  // changes the coil's form.
+  void readOutsEqualTheCommandsAtRandomPoints() {
+    FieldWindowFixture f;
+    RandomTexts random(20261215);
+    int outcomes[3] = {};
+    for (int run = 0; run < 300; ++run) {
+      FakeForm expected;
+      expected.source = random.Pick(2) ? SourceKind::CurrentSource : SourceKind::VoltageSource;
+      f.find<QRadioButton>(expected.source == SourceKind::CurrentSource ? "rbI" : "rbU")
+          ->setChecked(true);
+      for (const Field field : kCoilInputs) {
+        // The coil mostly as it starts, so that most runs get to the field.
+        const std::string start = FakeForm().Text(field);
+        f.coil.SetText(field, random.Pick(3) ? start : random.Next(start.c_str()));
+        expected.SetText(field, f.coil.Text(field));
+      }
+      for (const OwnField& input : kInputs) {
+        // Points near the coil more often than not.
+        const std::string text =
+            random.Pick(2) ? random.Next("0") : std::to_string(random.Pick(2001) - 1000) + "E-3";
+        f.edit(input.name)->setText(QString::fromStdString(text));
+        expected.SetText(input.field, text);
+      }
+      const FakeForm coilBefore = f.coil;
+      CoilModel model;
+      const CalculateOutcome outcome = CalculateCatchingErrors(expected, model);
+      ++outcomes[static_cast<int>(outcome.kind)];
+      f.window->bCalcClick();
+
+      const bool ready = outcome.kind == CalculateOutcome::Kind::Ready;
+      for (const OwnField& readOut : kReadOuts) {
+        const std::string want = ready ? expected.Text(readOut.field) : std::string();
+        QCOMPARE(f.text(readOut.name).toStdString(), want);
+      }
+      QCOMPARE(f.text("eReady").toStdString(), outcome.message);
+      QVERIFY(!QApplication::activeModalWidget());
+      QCOMPARE(f.coil.texts, coilBefore.texts);
+    }
+    // Every kind of outcome came up.
+    for (const int count : outcomes) QVERIFY2(count > 10, qPrintable(QString::number(count)));
+  }
+
+  void theMainWindowsSourceAndTheCentreGiveTheMainWindowsReadOuts() {
+    FieldWindowFixture f;
+    FakeForm main;
+    CoilModel model;
+    Calculate(main, model);
+    f.window->bCalcClick();
+    for (const OwnField& readOut : kReadOuts)
+      QCOMPARE(f.text(readOut.name).toStdString(), main.Text(readOut.field));
+    QCOMPARE(f.text("eReady"), QStringLiteral("Готов ..."));
+    QCOMPARE(f.text("eSource2"), QStringLiteral("0.0513"));
+    QCOMPARE(f.text("eBz"), QStringLiteral("1.33E-0005"));
+  }
+
+  // On a side of the lumped turn the arithmetic faults: the message stands
+  // in the status line, the read-outs are empty, and no box comes up.
+  void aPointOnTheTurnShowsTheFaultWithoutABox() {
+    FieldWindowFixture f;
+    QVERIFY(f.calculateAndWaitForPictures());
+    f.edit("ex")->setText(QStringLiteral("0.5"));
+    f.edit("ey")->setText(QStringLiteral("0.2"));
+    f.window->bCalcClick();
+    QCOMPARE(f.text("eReady"), QStringLiteral("Invalid floating point operation."));
+    for (const OwnField& readOut : kReadOuts) QVERIFY(f.text(readOut.name).isEmpty());
+    QVERIFY(!QApplication::activeModalWidget());
+    QVERIFY(!f.window->samples());
+    QVERIFY(!f.find<QPushButton>("bSave")->isEnabled());
+  }
+
+  void theSourceSwitchRenamesTheSupplyFields() {
+    FieldWindowFixture f;
+    f.find<QRadioButton>("rbI")->click();
+    QCOMPARE(f.edit("eSource1")->accessibleName(), QStringLiteral("Ток I, А"));
+    QCOMPARE(f.edit("eSource2")->accessibleName(), QStringLiteral("Напряжение U, В"));
+    f.window->bCalcClick();
+    QCOMPARE(f.text("eSource2"), QStringLiteral("19.49"));
+    f.find<QRadioButton>("rbU")->click();
+    QCOMPARE(f.edit("eSource1")->accessibleName(), QStringLiteral("Напряжение U, В"));
+  }
+
+  void enterComputesAndEscCloses() {
+    FieldWindowFixture f;
+    QLineEdit* ez = f.edit("ez");
+    ez->setFocus();
+    ez->setText(QStringLiteral("0.3"));
+    QTest::keyClick(ez, Qt::Key_Return);
+    QCOMPARE(f.text("eReady"), QStringLiteral("Готов ..."));
+    QVERIFY(!f.text("eBz").isEmpty());
+    QCOMPARE(f.window->model().z, 0.3_ext);
+    QTest::keyClick(ez, Qt::Key_Escape);
+    QTRY_VERIFY(!f.window->isVisible());
+  }
+
+  // Every control is reached by Tab, the pictures too. Of two radio
+  // buttons Tab takes the checked one, as everywhere on the desktop (the
+  // arrow keys move between them), so each pair is tried both ways.
+  void tabReachesEveryControl() {
+    FieldWindowFixture f;
+    QVERIFY(f.calculateAndWaitForPictures());
+    QStringList reached;
+    for (const auto& [source, plane] : {std::pair{"rbU", "rbPlaneZ0"}, {"rbI", "rbPlaneY0"}}) {
+      f.find<QRadioButton>(source)->setChecked(true);
+      f.find<QRadioButton>(plane)->setChecked(true);
+      f.edit("ex")->setFocus();
+      QTRY_VERIFY(f.edit("ex")->hasFocus());
+      for (int i = 0; i < 40; ++i) {
+        reached << QApplication::focusWidget()->objectName();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+      }
+    }
+    for (const char* name :
+         {"ex", "ey", "ez", "rbU", "rbI", "eSource1", "bCalc", "eSource2", "eBx", "eBy", "eBz",
+          "eBmod", "eFi0", "eReady", "bSave", "pAxis", "rbPlaneZ0", "rbPlaneY0", "pMap"})
+      QVERIFY2(reached.contains(QLatin1String(name)),
+               qPrintable(name + (u' ' + reached.join(u','))));
+  }
+
+  // Screen readers name each field by its caption.
+  void fieldsAreNamedByTheirCaptions() {
+    FieldWindowFixture f;
+    QCOMPARE(f.edit("ex")->accessibleName(), QStringLiteral("Координата x, м"));
+    QCOMPARE(f.edit("eBmod")->accessibleName(), QStringLiteral("Модуль B(x,y,z), Тл"));
+    QCOMPARE(f.edit("eReady")->accessibleName(), QStringLiteral("Строка состояния"));
+    QVERIFY(!f.find("pMap")->accessibleName().isEmpty());
+  }
+
+  // Under "," the window reads and writes with ",", as the main window.
+  void followsTheDecimalMark() {
+    FieldWindowFixture f;
+    LoadDecimalMarkFrom(",");
+    f.coil.SetText(Field::a1, "0,99");
+    f.coil.SetText(Field::a2, "1,01");
+    f.coil.SetText(Field::b2, "1,01");
+    f.coil.SetText(Field::H, "0,03");
+    f.coil.SetText(Field::D, "0,001");
+    f.coil.SetText(Field::Lambda, "0,6");
+    f.coil.SetText(Field::Roe, "1,67E-8");
+    f.edit("ez")->setText(QStringLiteral("0,2"));
+    f.window->bCalcClick();
+    LoadDecimalMarkFrom(".");
+    QCOMPARE(f.text("eReady"), QStringLiteral("Готов ..."));
+    QCOMPARE(f.text("eSource2"), QStringLiteral("0,0513"));
+    QVERIFY(f.text("eBz").contains(u','));
+  }
+};
+
+}  // namespace tolvex::test
+
+QTEST_MAIN(tolvex::test::FieldWindowTest)
+#include "field_window_test.moc"

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <string>
+
+#include "field_sampling.h"
+
+namespace tolvex {
+
+// The sampled values as a table a spreadsheet opens in the user's regional
+// settings: with "," as the decimal mark the columns are separated by ";",
+// otherwise by ",". One line per point: x, y, z in m, then Bx, By, Bz and
+// |B| in T, the profile's points first and then the map's, empty cells where
+// a point has no value. Every number carries 21 significant digits, enough
+// to read back the very extended value.
+std::string FieldCsv(const AxisProfile& profile, const PlaneMap& map, char decimalMark);
+
+// One number as the table writes it.
+std::string CsvNumber(long double value, char decimalMark);
+
+}  // namespace tolvex

@@ -1,0 +1,150 @@
+// The ways from the main window into the field window, and the two windows
+// keeping in step.
+#include <QAction>
+#include <QApplication>
+#include <QContextMenuEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTest>
+
+#include "arithmetic_mode.h"
+#include "field_window.h"
+#include "window_fixture.h"
+
+namespace tolvex::test {
+
+namespace {
+
+QList<FieldWindow*> FieldWindows() {
+  QList<FieldWindow*> found;
+  for (QWidget* widget : QApplication::topLevelWidgets()) {
+    if (widget->objectName() == QStringLiteral("fField"))
+      found << qobject_cast<FieldWindow*>(widget);
+  }
+  return found;
+}
+
+FieldWindow* ShownFieldWindow() {
+  const QList<FieldWindow*> windows = FieldWindows();
+  return windows.size() == 1 && windows.first()->isVisible() ? windows.first() : nullptr;
+}
+
+// The entry of a menu that a context-menu event on `widget` brings up.
+QAction* EntryOfContextMenu(QWidget* widget, const QString& text) {
+  const QPoint at(5, 5);
+  QContextMenuEvent event(QContextMenuEvent::Keyboard, at, widget->mapToGlobal(at));
+  QCoreApplication::sendEvent(widget, &event);
+  if (!QTest::qWaitFor([] { return qobject_cast<QMenu*>(QApplication::activePopupWidget()); }))
+    return nullptr;
+  auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+  for (QAction* action : menu->actions()) {
+    if (action->text() == text) return action;
+  }
+  menu->close();
+  return nullptr;
+}
+
+const QString kEntry = QStringLiteral("Поле катушки…");
+
+}  // namespace
+
+class FieldWindowOpeningTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void initTestCase() { SetArithmeticMode(); }
+
+  // Nothing of it is made until it is asked for.
+  void theFieldWindowIsMadeOnlyWhenFirstOpened() {
+    WindowFixture f;
+    QVERIFY(FieldWindows().isEmpty());
+    QVERIFY(f.window->findChildren<QDialog*>().isEmpty());
+  }
+
+  void aClickOnTheSketchOpensIt() {
+    WindowFixture f;
+    auto* sketch = f.find<QLabel>("Image1");
+    QCOMPARE(sketch->cursor().shape(), Qt::PointingHandCursor);
+    QVERIFY(sketch->toolTip().contains(QStringLiteral("поле катушки")));
+    QTest::mouseClick(sketch, Qt::LeftButton);
+    QTRY_VERIFY(ShownFieldWindow());
+    // The first look shows the field the main window would at its point.
+    QCOMPARE(ShownFieldWindow()->findChild<QLineEdit*>("eReady")->text(),
+             QStringLiteral("Готов ..."));
+  }
+
+  void ctrlFOpensItAndOpeningAgainRaisesTheSameOne() {
+    WindowFixture f;
+    QTest::keyClick(f.window.get(), Qt::Key_F, Qt::ControlModifier);
+    QTRY_VERIFY(ShownFieldWindow());
+    FieldWindow* first = ShownFieldWindow();
+    first->close();
+    QTRY_VERIFY(!first->isVisible());
+    QApplication::setActiveWindow(f.window.get());
+    QTest::keyClick(f.edit("ea1"), Qt::Key_F, Qt::ControlModifier);
+    QTRY_VERIFY(ShownFieldWindow());
+    QCOMPARE(ShownFieldWindow(), first);
+    QTest::keyClick(f.window.get(), Qt::Key_F, Qt::ControlModifier);
+    QCOMPARE(FieldWindows().size(), 1);
+  }
+
+  void theReadOutsAndTheSketchOfferItInTheirMenus() {
+    WindowFixture f;
+    QAction* fromReadOut = EntryOfContextMenu(f.edit("eBz"), kEntry);
+    QVERIFY(fromReadOut);
+    fromReadOut->trigger();
+    if (QWidget* menu = QApplication::activePopupWidget()) menu->close();
+    QTRY_VERIFY(ShownFieldWindow());
+    ShownFieldWindow()->close();
+
+    QAction* fromSketch = nullptr;
+    for (QAction* action : f.find<QLabel>("Image1")->actions()) {
+      if (action->text() == kEntry) fromSketch = action;
+    }
+    QVERIFY(fromSketch);
+    QCOMPARE(f.find<QLabel>("Image1")->contextMenuPolicy(), Qt::ActionsContextMenu);
+    fromSketch->trigger();
+    QTRY_VERIFY(ShownFieldWindow());
+  }
+
+  // It reads the coil from the main window as it stands, shows at the
+  // centre what the main window shows, and computes again after the main
+  // window's "Расчет".
+  void itFollowsTheMainWindowsCalculation() {
+    WindowFixture f;
+    f.find<QPushButton>("bCalc")->click();
+    QTest::keyClick(f.window.get(), Qt::Key_F, Qt::ControlModifier);
+    QTRY_VERIFY(ShownFieldWindow());
+    FieldWindow* field = ShownFieldWindow();
+    const auto same = [&] {
+      for (const char* name : {"eSource2", "eBx", "eBy", "eBz", "eBmod", "eFi0"}) {
+        if (field->findChild<QLineEdit*>(name)->text() != f.text(name)) return false;
+      }
+      return true;
+    };
+    QVERIFY(same());
+    const QString before = f.text("eBz");
+    f.edit("eD")->setText(QStringLiteral("0.0005"));
+    f.find<QPushButton>("bCalc")->click();
+    QVERIFY(f.text("eBz") != before);
+    QVERIFY(same());
+    // Its own "Расчет" changes nothing in the main window.
+    const QString mainStatus = f.text("eReady");
+    const QString mainBz = f.text("eBz");
+    field->findChild<QLineEdit*>("ex")->setText(QStringLiteral("abc"));
+    field->bCalcClick();
+    QCOMPARE(field->findChild<QLineEdit*>("eReady")->text(),
+             QStringLiteral("'abc' is not a valid floating point value."));
+    QCOMPARE(f.text("eReady"), mainStatus);
+    QCOMPARE(f.text("eBz"), mainBz);
+    QVERIFY(field->findChild<QLineEdit*>("eBz")->text().isEmpty());
+  }
+};
+
+}  // namespace tolvex::test
+
+QTEST_MAIN(tolvex::test::FieldWindowOpeningTest)
+#include "field_window_opening_test.moc"
