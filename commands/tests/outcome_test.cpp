@@ -42,7 +42,9 @@ TEST_P(OutcomeTest, TellsHowTheCommandEndedAndWhatToShow) {
   const CalculateOutcome outcome = CalculateCatchingErrors(form, model);
   EXPECT_EQ(outcome.kind, c.kind);
   EXPECT_EQ(outcome.message, c.message);
-  if (c.kind != Kind::Error) EXPECT_EQ(form.Text(Field::Ready), c.message);
+  if (c.kind != Kind::Error) {
+    EXPECT_EQ(form.Text(Field::Ready), c.message);
+  }
 
   // After any of them the next command starts from a sound state: the start
   // texts compute again.
@@ -61,7 +63,7 @@ const OutcomeCase kOutcomeCases[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Outcomes, OutcomeTest, ::testing::ValuesIn(kOutcomeCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& test) { return std::string(test.param.name); });
 
 }  // namespace
 }  // namespace tolvex::test
