@@ -14,6 +14,11 @@ add_link_options(-fexceptions
   -sPRINTF_LONG_DOUBLE=1
   -sALLOW_MEMORY_GROWTH=1)
 
+# emcc runs its JavaScript optimiser in node with modules from Debian's node
+# packages, where a node from elsewhere does not look by itself: set for
+# every link, so that a plain `cmake --build` works as web/build.sh does.
+set(CMAKE_CXX_LINKER_LAUNCHER env NODE_PATH=/usr/share/nodejs)
+
 # GMP and MPFR as web/build_deps.sh builds them, static, outside the
 # toolchain's own root.
 set(TOLVEX_WASM_DEPS "" CACHE PATH "Prefix of GMP and MPFR built for wasm32")

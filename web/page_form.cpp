@@ -25,17 +25,23 @@ emscripten::val Element(const char* id) {
 
 const char* FieldId(Field field) { return kFieldIds[static_cast<std::size_t>(field)]; }
 
+PageForm::PageForm()
+    : statusAnnouncer_(Element(kStatusAnnouncerId)), currentSource_(Element("rbI")) {
+  fields_.reserve(kFieldIds.size());
+  for (const char* id : kFieldIds) fields_.push_back(Element(id));
+}
+
 std::string PageForm::Text(Field field) const {
-  return Element(FieldId(field))["value"].as<std::string>();
+  return fields_[static_cast<std::size_t>(field)]["value"].as<std::string>();
 }
 
 void PageForm::SetText(Field field, const std::string& text) {
-  Element(FieldId(field)).set("value", text);
-  if (field == Field::Ready) Element(kStatusAnnouncerId).set("textContent", text);
+  fields_[static_cast<std::size_t>(field)].set("value", text);
+  if (field == Field::Ready) statusAnnouncer_.set("textContent", text);
 }
 
 SourceKind PageForm::Source() const {
-  return Element("rbI")["checked"].as<bool>() ? SourceKind::CurrentSource
+  return currentSource_["checked"].as<bool>() ? SourceKind::CurrentSource
                                               : SourceKind::VoltageSource;
 }
 

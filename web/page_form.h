@@ -3,6 +3,7 @@
 #include <emscripten/val.h>
 
 #include <string>
+#include <vector>
 
 #include "form_view.h"
 
@@ -13,9 +14,17 @@ namespace tolvex::web {
 // through the DOM, so the page holds the only copy of the texts.
 class PageForm final : public FormView {
  public:
+  // Looks the elements up once: a "Расчет" reads and writes thirty texts.
+  PageForm();
+
   std::string Text(Field field) const override;
   void SetText(Field field, const std::string& text) override;
   SourceKind Source() const override;
+
+ private:
+  std::vector<emscripten::val> fields_;
+  emscripten::val statusAnnouncer_;
+  emscripten::val currentSource_;
 };
 
 // The element with this id.

@@ -224,12 +224,18 @@ test('Tab goes through the stops in the window order, Enter computes', async () 
     }
     return seen;
   };
-  const stops = (material) => ['ea1', 'ea2', 'eb2', 'eH', 'eD', 'eLambda', material, 'eRoe', 'eRo',
-    'rbU', 'eSource1', ...resultIds, 'eReady', 'bCalc', 'bClear', 'bbExit'];
-  assert.deepEqual(await tour(29), stops('rbCu'));
+  // The 29 stops of the window; after the last the focus leaves the page
+  // for the browser, as on any web page.
+  const stops = (material) => ['bCalc', 'bClear', 'bbExit', 'ea1', 'ea2', 'eb2', 'eH', 'eD',
+    'eLambda', material, 'eRoe', 'eRo', 'rbU', 'eSource1', ...resultIds, 'eReady'];
+  assert.equal(stops('rbCu').length, 29);
+  assert.deepEqual(await tour(29), [...stops('rbCu').slice(1), '']);
   await page.click('#rbAl');
   await page.focus('#bbExit');
-  assert.deepEqual(await tour(29), stops('rbAl'));
+  assert.deepEqual(await tour(26), stops('rbAl').slice(3));
+  await page.focus('#eRoe');
+  await page.keyboard.press('Shift+Tab');
+  assert.equal(await page.evaluate(() => document.activeElement.id), 'rbAl');
   // Tab into a field selects its whole text.
   await page.focus('#eLambda');
   await page.keyboard.press('Shift+Tab');
@@ -277,11 +283,17 @@ test('"Выход" closes the window where the browser lets it, else says so', a
   assert.equal(await page.inputValue('#eReady'), 'Закройте вкладку браузера');
   await page.context().close();
 
-  const fresh = await openPage();
-  const closed = fresh.waitForEvent('close');
-  await fresh.click('#bbExit');
+  // A window the page opened itself closes.
+  const opener = await openPage();
+  const [popup] = await Promise.all([
+    opener.waitForEvent('popup'),
+    opener.evaluate(() => { window.open(location.href, '_blank', 'popup'); }),
+  ]);
+  await popup.waitForSelector('body[data-ready="true"]');
+  const closed = popup.waitForEvent('close');
+  await popup.click('#bbExit');
   await closed;
-  await fresh.context().close();
+  await opener.context().close();
 });
 
 test('the page passes the accessibility checks', async () => {
