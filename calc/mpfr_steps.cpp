@@ -47,8 +47,21 @@ Registers& Enter() {
 // Values go in and out through their fields with integer operations only:
 // no step of the mapping touches the floating-point unit, so it works in
 // whatever mode the caller left the unit in, traps armed included, and the
-// same on every processor. One 64-bit limb holds a 64-bit significand.
-static_assert(GMP_NUMB_BITS == 64, "one limb must hold the 64-bit significand");
+// same on every processor. The 64 significand bits fill whole limbs: one
+// where GMP's limbs have 64 bits, two where they have 32 (WebAssembly).
+static_assert(GMP_NAIL_BITS == 0 && kPrecision % GMP_NUMB_BITS == 0,
+              "the 64-bit significand must fill whole limbs");
+constexpr int kSignificandLimbs = kPrecision / GMP_NUMB_BITS;
+
+// The significand of a regular x, 0.1xxx * 2^e, as one integer: its limbs
+// are stored least significant first.
+std::uint64_t SignificandBits(mpfr_srcptr x) {
+  const auto* limbs = static_cast<const mp_limb_t*>(mpfr_custom_get_significand(x));
+  std::uint64_t bits = 0;
+  for (int i = 0; i < kSignificandLimbs; ++i)
+    bits |= static_cast<std::uint64_t>(limbs[i]) << (i * GMP_NUMB_BITS);
+  return bits;
+}
 
 // A significand with biased exponent b counts units of 2^(b - 16383 - 63);
 // subnormals (b = 0) count the units of the least normals (b = 1).
@@ -91,15 +104,15 @@ long double Get(mpfr_srcptr x) {
     f.biased_exponent = kExtendedMaxBiasedExponent;
     f.significand = kExtendedIntegerBit;
   } else if (!mpfr_zero_p(x)) {
-    // x = 0.1xxx * 2^e with the 64 bits in the one limb, top bit set.
-    const std::uint64_t limb = static_cast<const mp_limb_t*>(mpfr_custom_get_significand(x))[0];
+    // x = 0.1xxx * 2^e, the top bit of the 64 set.
+    const std::uint64_t bits = SignificandBits(x);
     const long biased = static_cast<long>(mpfr_get_exp(x)) + 16382;
     if (biased >= 1) {
       f.biased_exponent = static_cast<unsigned>(biased);
-      f.significand = limb;
+      f.significand = bits;
     } else {
       // Subnormal: mpfr_subnormalize has left no bits below the last place.
-      f.significand = limb >> (1 - biased);
+      f.significand = bits >> (1 - biased);
     }
   }
   return FromFields(f);

@@ -38,6 +38,11 @@ add_library(Tolvex::MPFR UNKNOWN IMPORTED)
 set_target_properties(Tolvex::MPFR PROPERTIES
   IMPORTED_LOCATION ${MPFR_LIBRARY}
   INTERFACE_INCLUDE_DIRECTORIES ${MPFR_INCLUDE_DIR})
+# A static MPFR (the WebAssembly build's) brings no link to GMP of its own.
+if(MPFR_LIBRARY MATCHES "\\.a$")
+  find_library(GMP_LIBRARY gmp REQUIRED)
+  set_target_properties(Tolvex::MPFR PROPERTIES INTERFACE_LINK_LIBRARIES ${GMP_LIBRARY})
+endif()
 
 # The compile definition that binds `Ext` to a backend.
 function(tolvex_use_backend target backend)

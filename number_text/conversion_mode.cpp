@@ -3,6 +3,7 @@
 namespace tolvex::detail {
 
 namespace {
+#if defined(__x86_64__) || defined(__i386__)
 // x87 precision-control field: 0b11 selects 64-bit significands.
 constexpr unsigned short kPrecisionControlMask = 0x0300;
 constexpr unsigned short kExtendedPrecision = 0x0300;

@@ -3,16 +3,20 @@
 # the machine lacks. Runs as root, or through sudo for a user.
 #   scripts/setup.sh               the build, the tests and the window
 #   scripts/setup.sh --with-arm64  and the ARM64 cross build (scripts/test.sh)
+#   scripts/setup.sh --with-web    and the web edition (web/build.sh)
 set -euo pipefail
 with_arm64=false
-case "${1:-}" in
-  --with-arm64) with_arm64=true ;;
-  "") ;;
-  *)
-    echo "usage: scripts/setup.sh [--with-arm64]" >&2
-    exit 2
-    ;;
-esac
+with_web=false
+for option in "$@"; do
+  case "$option" in
+    --with-arm64) with_arm64=true ;;
+    --with-web) with_web=true ;;
+    *)
+      echo "usage: scripts/setup.sh [--with-arm64] [--with-web]" >&2
+      exit 2
+      ;;
+  esac
+done
 
 packages=(
   cmake g++ make pkg-config
@@ -44,6 +48,15 @@ if $with_arm64; then
   )
 fi
 
+# The web edition: Debian's emscripten and node to build and run
+# WebAssembly, m4 and dpkg-dev to fetch and build GMP and MPFR from Debian's
+# source packages, and chromium for the page's tests.
+if $with_web; then
+  packages+=(emscripten nodejs m4 dpkg-dev chromium python3)
+  # Debian's npm, where the node in use brings none of its own.
+  command -v npm >/dev/null || packages+=(npm)
+fi
+
 root_run() {
   if [ "$(id -u)" -eq 0 ]; then
     "$@"
@@ -64,14 +77,32 @@ if $with_arm64 &&
   root_run dpkg --add-architecture "$cross_arch"
 fi
 
+# `apt-get source` needs a source entry; this one mirrors Debian's binary
+# entry for the installed release, so the sources are those of the packages.
+need_update=false
+src_list=/etc/apt/sources.list.d/tolvex-deb-src.sources
+if $with_web && ! grep -rqs '^Types:.*deb-src' /etc/apt/sources.list.d/ &&
+  ! grep -qs '^deb-src ' /etc/apt/sources.list; then
+  codename=$(. /etc/os-release && echo "$VERSION_CODENAME")
+  echo "setup: adding $src_list"
+  printf '%s\n' "Types: deb-src" "URIs: http://deb.debian.org/debian" \
+    "Suites: $codename $codename-updates" "Components: main" \
+    "Signed-By: /usr/share/keyrings/debian-archive-keyring.gpg" |
+    root_run tee "$src_list" >/dev/null
+  need_update=true
+fi
+
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
 done
-[ ${#missing[@]} -eq 0 ] && exit 0
+if [ ${#missing[@]} -eq 0 ]; then
+  $need_update && root_run apt-get -o DPkg::Lock::Timeout=600 update
+  exit 0
+fi
 
 echo "setup: installing ${missing[*]}"
-root_run apt-get update
+root_run apt-get -o DPkg::Lock::Timeout=600 update
 # An arm64 library must have the very version of its amd64 twin, so those
 # twins may be upgraded on the way.
-root_run env DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends "${missing[@]}"
+root_run env DEBIAN_FRONTEND=noninteractive apt-get -o DPkg::Lock::Timeout=600 install -y --no-install-recommends "${missing[@]}"

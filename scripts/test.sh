@@ -1,10 +1,12 @@
 #!/usr/bin/env bash
 # Sets up the machine, builds everything and runs every test: the normal
 # build, the same tests under AddressSanitizer and UndefinedBehaviorSanitizer,
-# the fuzzers for a bounded time, and the arm64 build under emulation.
+# the fuzzers for a bounded time, the arm64 build under emulation, and the
+# web edition: the Qt-free tests as WebAssembly under node, the page in
+# headless chromium.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-scripts/setup.sh --with-arm64
+scripts/setup.sh --with-arm64 --with-web
 jobs=$(nproc)
 # Here, and only here, a warning fails the build.
 strict=-DCMAKE_COMPILE_WARNING_AS_ERROR=ON
@@ -40,3 +42,7 @@ if [ "$(dpkg --print-architecture)" != arm64 ]; then
   echo "== arm64: cross-built, tests under qemu"
   scripts/test_arm64.sh
 fi
+
+echo "== web"
+web/build.sh build "$strict"
+ctest --test-dir build/wasm --output-on-failure -j "$jobs"

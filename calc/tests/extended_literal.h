@@ -19,6 +19,17 @@
 
 namespace tolvex::test {
 
+// std::bit_cast, or the compiler's built-in under it where the standard
+// library lags behind the compiler (Emscripten 3.1's libc++).
+template <typename To, typename From>
+constexpr To BitCast(const From& from) {
+#if defined(__cpp_lib_bit_cast)
+  return std::bit_cast<To>(from);
+#else
+  return __builtin_bit_cast(To, from);
+#endif
+}
+
 #if LDBL_MANT_DIG == 64
 
 consteval long double operator""_ext(long double v) { return v; }
@@ -37,7 +48,7 @@ consteval long double operator""_ext(long double v) {
   constexpr unsigned kDropped = 113 - 64;
   constexpr std::uint64_t kLastPlace = std::uint64_t{1} << kDropped;
   constexpr std::uint64_t kHalf = kLastPlace >> 1;
-  Halves h = std::bit_cast<Halves>(v);
+  Halves h = BitCast<Halves>(v);
   const std::uint64_t rest = h.low & (kLastPlace - 1);
   h.low -= rest;
   const bool odd = (h.low & kLastPlace) != 0;
@@ -45,7 +56,7 @@ consteval long double operator""_ext(long double v) {
     h.low += kLastPlace;
     if (h.low == 0) ++h.high;
   }
-  return std::bit_cast<long double>(h);
+  return BitCast<long double>(h);
 }
 
 #else

@@ -1,0 +1,354 @@
+#!/usr/bin/env python3
+"""Writes the web page of the window from the window's own layout file.
+
+Positions, sizes, captions, start texts, states, names and the Tab order
+all come from the .ui file the desktop window is built from, and the sketch
+and the icon from its resource files, so the page cannot drift from the
+window. Two pages come out of one run:
+
+  index.html   loads tolvex.js and tolvex.wasm beside it (any web server);
+  tolvex.html  carries the script and the WebAssembly inside itself, for
+               opening from disk with no server and no network.
+"""
+
+import argparse
+import base64
+import html
+import struct
+import xml.etree.ElementTree as ET
+import zlib
+from pathlib import Path
+
+# Fields with no label of their own in the window, named for screen readers
+# as the desktop window names them.
+OWN_NAMES = {"eReady": "Строка состояния"}
+
+PICTURE_NAME = "Эскиз катушки"
+PICTURE_DESCRIPTION = (
+    "Прямоугольная катушка с прямоугольным отверстием: размеры a1, a2, b1, b2 "
+    "и высота H; оси X, Y, Z из центра катушки; вектор индукции B в точке "
+    "(x,y,z) и его угол φ с осью Z"
+)
+
+
+# --- images -----------------------------------------------------------------
+
+
+def png(width, height, rows):
+    """A 24-bit PNG of rows of (r, g, b) tuples."""
+
+    def chunk(kind, data):
+        body = kind + data
+        return struct.pack(">I", len(data)) + body + struct.pack(">I", zlib.crc32(body))
+
+    raw = b"".join(b"\0" + bytes(c for pixel in row for c in pixel) for row in rows)
+    header = struct.pack(">IIBBBBB", width, height, 8, 2, 0, 0, 0)
+    return (
+        b"\x89PNG\r\n\x1a\n"
+        + chunk(b"IHDR", header)
+        + chunk(b"IDAT", zlib.compress(raw, 9))
+        + chunk(b"IEND", b"")
+    )
+
+
+def bmp_to_png(data):
+    """An uncompressed 24-bit BMP, as the sketch is stored, to PNG."""
+    offset, = struct.unpack_from("<I", data, 10)
+    width, height, _, bits, compression = struct.unpack_from("<iiHHI", data, 18)
+    if bits != 24 or compression != 0:
+        raise SystemExit("generate_page: the sketch must be an uncompressed 24-bit BMP")
+    stride = (width * 3 + 3) & ~3
+    bottom_up = height > 0
+    height = abs(height)
+    rows = []
+    for y in range(height):
+        start = offset + (height - 1 - y if bottom_up else y) * stride
+        line = data[start : start + width * 3]
+        rows.append([(line[i + 2], line[i + 1], line[i]) for i in range(0, width * 3, 3)])
+    return png(width, height, rows), width, height
+
+
+def xpm_to_png(text):
+    """An XPM image (the icon) to PNG; transparent pixels become the frame's grey."""
+    strings = []
+    for line in text.splitlines():
+        line = line.strip()
+        if line.startswith('"'):
+            strings.append(line[1 : line.rindex('"')])
+    width, height, colours, per_pixel = (int(v) for v in strings[0].split()[:4])
+    palette = {}
+    for entry in strings[1 : 1 + colours]:
+        key, rest = entry[:per_pixel], entry[per_pixel:].split()
+        value = rest[rest.index("c") + 1]
+        if value.startswith("#"):
+            palette[key] = tuple(int(value[i : i + 2], 16) for i in (1, 3, 5))
+        else:
+            palette[key] = (240, 240, 240)
+    rows = []
+    for line in strings[1 + colours : 1 + colours + height]:
+        rows.append([palette[line[i : i + per_pixel]] for i in range(0, width * per_pixel, per_pixel)])
+    return png(width, height, rows)
+
+
+def data_uri(mime, data):
+    return f"data:{mime};base64,{base64.b64encode(data).decode('ascii')}"
+
+
+# --- the layout ---------------------------------------------------------------
+
+
+class Widget:
+    def __init__(self, node, parent):
+        self.kind = node.get("class")
+        self.name = node.get("name")
+        self.parent = parent
+        self.props = {}
+        for prop in node.findall("property"):
+            self.props[prop.get("name")] = prop
+        self.children = [Widget(child, self) for child in node.findall("widget")]
+
+    def geometry(self):
+        rect = self.props["geometry"].find("rect")
+        return tuple(int(rect.find(k).text) for k in ("x", "y", "width", "height"))
+
+    def string(self, name):
+        prop = self.props.get(name)
+        if prop is None:
+            return None
+        node = prop.find("string") if prop.find("string") is not None else prop.find("cstring")
+        return (node.text or "") if node is not None else None
+
+    def flag(self, name, default):
+        prop = self.props.get(name)
+        if prop is None:
+            return default
+        return prop.find("bool").text == "true"
+
+    def colour(self):
+        prop = self.props.get("palette")
+        if prop is None:
+            return None
+        colour = prop.find("./palette/active/colorrole[@role='WindowText']/brush/color")
+        if colour is None:
+            return None
+        r, g, b = (int(colour.find(k).text) for k in ("red", "green", "blue"))
+        return f"rgb({r},{g},{b})"
+
+    def walk(self):
+        yield self
+        for child in self.children:
+            yield from child.walk()
+
+
+def style(widget, extra=""):
+    x, y, w, h = widget.geometry()
+    text = f"left:{x}px;top:{y}px;width:{w}px;height:{h}px"
+    colour = widget.colour()
+    if colour:
+        text += f";color:{colour}"
+    return text + extra
+
+
+def attr(value):
+    return html.escape(value, quote=True)
+
+
+class Page:
+    def __init__(self, root, tab_order, picture, exit_glyph):
+        self.root = root
+        self.tab_index = {name: i for i, name in enumerate(tab_order)}
+        self.picture = picture
+        self.exit_glyph = exit_glyph
+        widgets = list(root.walk())
+        self.by_name = {w.name: w for w in widgets}
+        # The labels naming each field: its buddy and the labels that carry
+        # the buddy's caption on along the same line.
+        self.labels_of = {}
+        for w in widgets:
+            buddy = w.string("buddy")
+            if w.kind == "QLabel" and buddy:
+                bx, by, _, _ = w.geometry()
+                row = [w] + [
+                    s
+                    for s in w.parent.children
+                    if s.kind == "QLabel"
+                    and not s.string("buddy")
+                    and s.geometry()[1] == by
+                    and s.geometry()[0] > bx
+                ]
+                row.sort(key=lambda s: s.geometry()[0])
+                self.labels_of[buddy] = [s.name for s in row]
+
+    def order_key(self, widget):
+        """Children are written in the Tab order, so the page's own Tab order
+        is the window's; a label stands right before its field."""
+        if widget.kind == "QLabel" and widget.string("buddy"):
+            return self.tab_index.get(widget.string("buddy"), 10**6) - 0.5
+        stops = [self.tab_index[w.name] for w in widget.walk() if w.name in self.tab_index]
+        return min(stops) if stops else 10**6
+
+    def children(self, widget):
+        out = []
+        for child in sorted(widget.children, key=self.order_key):
+            out.extend(self.control(child))
+        return out
+
+    def control(self, w):
+        kind, name = w.kind, w.name
+        text = w.string("text")
+        if kind == "QGroupBox":
+            return (
+                [
+                    f'<div id="{name}" class="group" role="group" '
+                    f'aria-labelledby="{name}Caption" style="{style(w)}">',
+                    f'<span id="{name}Caption" class="caption">{html.escape(w.string("title"))}</span>',
+                ]
+                + self.children(w)
+                + ["</div>"]
+            )
+        if kind == "QLabel" and name == "Image1":
+            pic_uri, pic_w, pic_h = self.picture
+            return [
+                f'<div class="picture" style="{style(w)}"><img id="{name}" src="{pic_uri}" '
+                f'width="{pic_w}" height="{pic_h}" alt="{attr(PICTURE_NAME)}" '
+                f'title="{attr(PICTURE_DESCRIPTION)}"></div>'
+            ]
+        if kind == "QLabel":
+            x, y, w_, h = w.geometry()
+            tag = "label" if w.string("buddy") else "span"
+            target = f' for="{w.string("buddy")}"' if w.string("buddy") else ""
+            # Labels size themselves to their captions.
+            place = f"left:{x}px;top:{y}px;height:{h}px"
+            if w.colour():
+                place += f";color:{w.colour()}"
+            return [
+                f'<{tag} id="{name}"{target} class="label" style="{place}">'
+                f"{html.escape(text or '')}</{tag}>"
+            ]
+        if kind == "QLineEdit":
+            disabled = "" if w.flag("enabled", True) else " disabled"
+            labels = self.labels_of.get(name)
+            if labels and len(labels) > 1:
+                naming = f' aria-labelledby="{" ".join(labels)}"'
+            elif name in OWN_NAMES:
+                naming = f' aria-label="{attr(OWN_NAMES[name])}"'
+            else:
+                naming = ""
+            return [
+                f'<input id="{name}" type="text" value="{attr(text or "")}" '
+                f'spellcheck="false" autocomplete="off"{naming}{disabled} style="{style(w)}">'
+            ]
+        if kind == "QRadioButton":
+            checked = " checked" if w.flag("checked", False) else ""
+            disabled = " disabled" if not w.flag("enabled", True) else ""
+            return [
+                f'<div class="radio" style="{style(w)}"><input type="radio" id="{name}" '
+                f'name="{w.parent.name}"{checked}{disabled}>'
+                f'<label id="{name}Caption" for="{name}">{html.escape(text or "")}</label></div>'
+            ]
+        if kind == "QPushButton":
+            default = w.flag("default", False)
+            classes = "button default" if default else "button"
+            glyph = self.exit_glyph if name == "bbExit" else ""
+            return [
+                f'<button id="{name}" type="button" class="{classes}" style="{style(w)}">'
+                f"{glyph}<span>{html.escape(text or '')}</span></button>"
+            ]
+        raise SystemExit(f"generate_page: no element for {kind} {name}")
+
+
+# The close glyph of the exit button: a doorway under a green sign.
+EXIT_GLYPH = (
+    '<svg class="glyph" width="18" height="18" viewBox="0 0 18 18" aria-hidden="true">'
+    '<rect x="3" y="1" width="12" height="4" fill="#0a0"/>'
+    '<rect x="4" y="6" width="8" height="11" fill="#888" stroke="#000"/>'
+    '<rect x="5" y="7" width="6" height="10" fill="#333"/>'
+    '<path d="M11 6 L14 8 L14 17 L11 17 Z" fill="#c8a050" stroke="#000" stroke-width=".5"/>'
+    "</svg>"
+)
+
+# The stop icon of the error box.
+STOP_ICON = (
+    '<svg class="stop" width="32" height="32" viewBox="0 0 32 32" aria-hidden="true">'
+    '<circle cx="16" cy="16" r="15" fill="#d00" stroke="#800"/>'
+    '<path d="M10 10 L22 22 M22 10 L10 22" stroke="#fff" stroke-width="3.5"/></svg>'
+)
+
+
+def page(args, module_tags, body_class):
+    root = Widget(ET.parse(args.ui).getroot().find("widget"), None)
+    tab_order = [t.text for t in ET.parse(args.ui).getroot().findall("./tabstops/tabstop")]
+    picture = bmp_to_png(Path(args.picture).read_bytes())
+    picture = (data_uri("image/png", picture[0]), picture[1], picture[2])
+    icon = data_uri("image/png", xpm_to_png(Path(args.icon).read_text(encoding="latin-1")))
+    _, _, width, height = root.geometry()
+    title = root.string("windowTitle")
+    layout = Page(root, tab_order, picture, EXIT_GLYPH)
+    controls = "\n".join(layout.children(root))
+    css = Path(args.style).read_text(encoding="utf-8")
+    script = Path(args.script).read_text(encoding="utf-8")
+    return f"""<!DOCTYPE html>
+<html lang="ru">
+<head>
+<meta charset="utf-8">
+<meta name="viewport" content="width={width + 16}">
+<title>{html.escape(title)}</title>
+<link rel="icon" href="{icon}">
+<style>
+.window {{ width:{width}px; }}
+.client {{ width:{width}px; height:{height}px; }}
+{css}</style>
+</head>
+<body class="{body_class}">
+<main id="{root.name}" class="window" aria-labelledby="windowTitle">
+<div class="titlebar"><img src="{icon}" width="16" height="16" alt=""><h1 id="windowTitle">{html.escape(title)}</h1></div>
+<form id="client" class="client" autocomplete="off" novalidate>
+{controls}
+</form>
+</main>
+<div id="eReadyAnnouncer" class="announcer" role="status" aria-live="polite"></div>
+<dialog id="errorBox" role="alertdialog" aria-modal="true" aria-labelledby="errorBoxCaption" aria-describedby="errorBoxText">
+<div class="titlebar"><h2 id="errorBoxCaption">{html.escape(args.app_title)}</h2></div>
+<div class="message">{STOP_ICON}<p id="errorBoxText"></p></div>
+<div class="buttons"><button id="errorBoxOk" type="button" class="button">OK</button></div>
+</dialog>
+{module_tags}
+<script>
+{script}</script>
+</body>
+</html>
+"""
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+    parser.add_argument("--ui", required=True)
+    parser.add_argument("--picture", required=True)
+    parser.add_argument("--icon", required=True)
+    parser.add_argument("--style", required=True)
+    parser.add_argument("--script", required=True)
+    parser.add_argument("--module", required=True, help="the linked tolvex.js")
+    parser.add_argument("--app-title", required=True)
+    parser.add_argument("--out", required=True, help="the folder for both pages")
+    args = parser.parse_args()
+    out = Path(args.out)
+    out.mkdir(parents=True, exist_ok=True)
+    module = Path(args.module)
+    wasm = module.with_suffix(".wasm")
+
+    hosted = f'<script src="{module.name}"></script>'
+    (out / "index.html").write_text(page(args, hosted, "hosted"), encoding="utf-8")
+
+    # The WebAssembly goes in as base64 for the script to hand to the module,
+    # which then fetches nothing.
+    inline_js = module.read_text(encoding="utf-8").replace("</script", "<\\/script")
+    wasm_b64 = base64.b64encode(wasm.read_bytes()).decode("ascii")
+    embedded = (
+        f'<script id="tolvexWasm" type="application/octet-stream">{wasm_b64}</script>\n'
+        f"<script>\n{inline_js}\n</script>"
+    )
+    (out / "tolvex.html").write_text(page(args, embedded, "standalone"), encoding="utf-8")
+
+
+if __name__ == "__main__":
+    main()
