@@ -33,7 +33,7 @@ ctest --test-dir build-clang --output-on-failure -j "$jobs" -LE dist
 
 echo "== fuzzers, a bounded time each"
 CXX=clang++ cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTOLVEX_FUZZ=ON -DTOLVEX_GUI=OFF "$strict"
-cmake --build build-fuzz -j "$jobs" --target number_fuzz calculate_fuzz
+cmake --build build-fuzz -j "$jobs" --target number_fuzz calculate_fuzz csv_fuzz
 ctest --test-dir build-fuzz --output-on-failure -j "$jobs" -L fuzz
 
 # Where the machine is not arm64 itself: there the build above was the arm64
