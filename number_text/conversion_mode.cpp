@@ -29,6 +29,7 @@ unsigned short X87Status() {
   return status;
 }
 #endif
+#endif
 }  // namespace
 
 ConversionMode::ConversionMode() {
