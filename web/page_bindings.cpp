@@ -79,12 +79,17 @@ void ShowPresets() {
     const presets::Material& material = presets::kMaterials[i];
     const std::string name = material.name;
     SetCaption((std::string(kMaterialButtons[i]) + "Caption").c_str(), name);
-    SetCaption(resistivity[i], name + ' ' + material.resistivity);
-    SetCaption(density[i], name + ' ' + material.density);
+    SetCaption(resistivity[i], name + ' ' + InLocalNotation(material.resistivity));
+    SetCaption(density[i], name + ' ' + InLocalNotation(material.density));
   }
+  // The captions' numbers are written as the fields take them, as on the
+  // desktop, so that typing what a caption shows is accepted.
   constexpr std::array<const char*, 3> packing = {"lLambda01", "lLambda02", "lLambda03"};
-  for (std::size_t i = 0; i < presets::kPackingFactors.size(); ++i)
-    SetCaption(packing[i], presets::kPackingFactors[i].caption);
+  for (std::size_t i = 0; i < presets::kPackingFactors.size(); ++i) {
+    const presets::PackingFactor& factor = presets::kPackingFactors[i];
+    SetCaption(packing[i], std::string(factor.winding) + ' ' + InLocalNotation(factor.lowest) +
+                               " ... " + InLocalNotation(factor.highest));
+  }
 }
 
 // The page holds the start texts with "."; they are rewritten in the

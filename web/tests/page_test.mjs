@@ -260,6 +260,8 @@ test('under a language with a decimal comma', async () => {
   const page = await openPage('ru-RU');
   const texts = await values(page, ['ea1', 'eD', 'eRoe', 'eb1']);
   assert.deepEqual(texts, { ea1: '0,99', eD: '0,001', eRoe: '1,67E-8', eb1: '0,99' });
+  assert.equal(await page.textContent('#lRoeCu'), 'Медь (Cu) 1,67E-8');
+  assert.equal(await page.textContent('#lLambda01'), 'Намотка внавал 0,5 ... 0,6');
   await page.click('#bCalc');
   assert.deepEqual(await values(page, Object.keys(defaultResults)), withComma(defaultResults));
   await page.click('#lLambda03');
