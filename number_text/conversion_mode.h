@@ -26,11 +26,13 @@ class ConversionMode {
 
  private:
   std::fenv_t saved_;
+#if defined(__x86_64__)
   // In the program's own mode only the flags need putting back: those the
   // caller had, and those of the SSE unit.
   bool own_mode_ = false;
   unsigned short x87_flags_ = 0;
   unsigned mxcsr_ = 0;
+#endif
 };
 
 // Makes sure `v` is fully computed at this point of the program. The
