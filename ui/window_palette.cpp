@@ -20,7 +20,8 @@ QPalette WindowPalette() {
                    /*bright_text=*/Qt::white, /*base=*/Qt::white, /*window=*/face);
   palette.setColor(QPalette::Midlight, QColor(0xCACACA));
   palette.setColor(QPalette::Shadow, QColor(0x767676));
-  palette.setColor(QPalette::Highlight, QColor(0x308CC6));
+  // White on it is 4.8:1, so the entry a menu opens on stays readable.
+  palette.setColor(QPalette::Highlight, QColor(0x2A76B5));
   palette.setColor(QPalette::HighlightedText, Qt::white);
   palette.setColor(QPalette::AlternateBase, QColor(0xF7F7F7));
   palette.setColor(QPalette::ToolTipBase, QColor(0xFFFFDC));
