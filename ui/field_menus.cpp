@@ -28,7 +28,10 @@ class FieldMenus : public QObject {
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override {
-    auto* field = static_cast<QLineEdit*>(watched);
+    // A field being destroyed is no QLineEdit any more when its last
+    // events arrive, so the cast must check.
+    auto* field = qobject_cast<QLineEdit*>(watched);
+    if (field == nullptr) return false;
     if (event->type() == QEvent::KeyPress && OpensMenu(*static_cast<QKeyEvent*>(event))) {
       // Where Qt puts the menu of the Menu key: at the text cursor.
       const QPoint at = field->inputMethodQuery(Qt::ImCursorRectangle).toRect().center();
