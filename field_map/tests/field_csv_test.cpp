@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstdlib>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -11,6 +10,7 @@
 #include "arithmetic_mode.h"
 #include "extended_literal.h"
 #include "figures.h"
+#include "nearest_extended.h"
 #include "sampled_coil.h"
 
 namespace tolvex {
@@ -29,9 +29,11 @@ std::vector<std::string> Split(const std::string& line, char separator) {
 }
 
 // What a reader that knows the separator gets back from a cell.
+// Read as the extended value nearest the text: strtold would read to the
+// platform's long double, which is wider than the format on ARM64.
 long double ReadBack(std::string cell, char decimalMark) {
   std::replace(cell.begin(), cell.end(), decimalMark, '.');
-  return std::strtold(cell.c_str(), nullptr);
+  return test::NearestExtended(cell);
 }
 
 class FieldCsvTest : public ::testing::TestWithParam<char> {
