@@ -20,7 +20,7 @@ class Error : public std::runtime_error {
   std::string message_;
 };
 
-// A field text that is not a number.
+// Typed text that reads as no number.
 class EConvertError : public Error {
  public:
   using Error::Error;

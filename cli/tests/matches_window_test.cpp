@@ -33,8 +33,8 @@ struct TruthCase {
   std::vector<Cell> cells;
 };
 
-// The read-outs, in the order of the program's columns after status and
-// message.
+// The results as tolvex-calc lists them, after its status and message
+// columns.
 constexpr std::array kReadOuts = {Field::b1,    Field::N,  Field::R,    Field::Source2, Field::j,
                                   Field::jcond, Field::P,  Field::B0,   Field::K0,      Field::Bx,
                                   Field::By,    Field::Bz, Field::Bmod, Field::Fi0,     Field::m};
