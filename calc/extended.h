@@ -120,6 +120,17 @@ inline Ext Sqrt(Ext a) { return Ext::Root(a); }
 // never faults.
 inline Ext ArcTan(Ext a) { return Ext(CorrectlyRoundedArcTan(a.value())); }
 
+// Natural logarithm, correctly rounded on either backend. As the x87 unit
+// reports them: the logarithm of a negative number is an invalid operation,
+// that of zero a division by zero.
+inline Ext Ln(Ext a) {
+  if (a.value() < 0) [[unlikely]]
+    detail::RaiseInvalidOp();
+  if (a.value() == 0) [[unlikely]]
+    detail::RaiseZeroDivide();
+  return Ext(CorrectlyRoundedLog(a.value()));
+}
+
 // A sign change is exact in any format.
 inline Ext Abs(Ext a) { return Ext(std::fabs(a.value())); }
 

@@ -196,5 +196,6 @@ bool MpfrSteps::LessEqual(long double a, long double b) { return Compare(mpfr_le
 bool MpfrSteps::Equal(long double a, long double b) { return Compare(mpfr_equal_p, a, b); }
 
 long double CorrectlyRoundedArcTan(long double a) { return Unary(mpfr_atan, a); }
+long double CorrectlyRoundedLog(long double a) { return Unary(mpfr_log, a); }
 
 }  // namespace tolvex

@@ -31,4 +31,8 @@ struct MpfrSteps {
 // angle has the same bits on every processor.
 long double CorrectlyRoundedArcTan(long double a);
 
+// The correctly rounded natural logarithm, to 64 bits in the extended range:
+// minus infinity for zero, a NaN for a negative number, as MPFR gives them.
+long double CorrectlyRoundedLog(long double a);
+
 }  // namespace tolvex

@@ -57,6 +57,10 @@ const FaultCase kFaultCases[] = {
     {"root of minus one", [] { return Sqrt(Ext(-1.0L)); }, Fault::InvalidOp},
     {"root of a negative denormal", [] { return Sqrt(Ext(-kDenormal)); }, Fault::InvalidOp},
     {"root of minus infinity", [] { return Sqrt(Ext(-kInf)); }, Fault::InvalidOp},
+    {"logarithm of minus one", [] { return Ln(Ext(-1.0L)); }, Fault::InvalidOp},
+    {"logarithm of a negative denormal", [] { return Ln(Ext(-kDenormal)); }, Fault::InvalidOp},
+    {"logarithm of zero", [] { return Ln(Ext(0.0L)); }, Fault::ZeroDivide},
+    {"logarithm of minus zero", [] { return Ln(Ext(-0.0L)); }, Fault::ZeroDivide},
     {"one over zero", [] { return Ext(1.0L) / Ext(0.0L); }, Fault::ZeroDivide},
     {"minus one over minus zero", [] { return Ext(-1.0L) / Ext(-0.0L); }, Fault::ZeroDivide},
     {"denormal over zero", [] { return Ext(kDenormal) / Ext(0.0L); }, Fault::ZeroDivide},
@@ -130,6 +134,9 @@ const SilentCase kSilentCases[] = {
     {"root of infinity", [] { return Sqrt(Ext(kInf)); }, kInf},
     {"root of a NaN", [] { return Sqrt(Ext(kNaN)); }, kNaN},
     {"arctangent of a NaN", [] { return ArcTan(Ext(kNaN)); }, kNaN},
+    {"logarithm of a NaN", [] { return Ln(Ext(kNaN)); }, kNaN},
+    {"logarithm of infinity", [] { return Ln(Ext(kInf)); }, kInf},
+    {"logarithm of one", [] { return Ln(Ext(1.0L)); }, 0.0L},
 };
 
 class ExtendedSilentTest : public ::testing::TestWithParam<SilentCase> {
@@ -169,6 +176,19 @@ TEST_F(ExtendedTest, ArcTanIsOddAndCorrectlyRoundedAtItsKnownValues) {
   EXPECT_EQ(ArcTan(-kInf).value(), -kPi / 2);
   EXPECT_TRUE(SameBits(ArcTan(-0.0L).value(), -0.0L));
   EXPECT_TRUE(SameBits(ArcTan(-0.75L).value(), -ArcTan(0.75L).value()));
+}
+
+// Values of the logarithm rounded once from 50 digits: ln 2, and ln 1024,
+// ten times ln 2 only before rounding.
+TEST_F(ExtendedTest, LnIsCorrectlyRoundedAtKnownValues) {
+  const long double kLn2 =
+      test::NearestExtended("0.69314718055994530941723212145817656807550013436026");
+  const long double kLn1024 =
+      test::NearestExtended("6.93147180559945309417232121458176568075500134360255");
+  EXPECT_TRUE(SameBits(Ln(2.0L).value(), kLn2));
+  EXPECT_TRUE(SameBits(Ln(1024.0L).value(), kLn1024));
+  // A denormal operand is an ordinary one: the least denormal is 2^-16445.
+  EXPECT_NEAR(Ln(kDenormal).value(), -16445 * kLn2, 1e-12L);
 }
 
 // Arguments at which the x87 unit's own arctangent (fpatan, atanl) is one
