@@ -15,47 +15,47 @@ namespace {
 
 struct InputColumn {
   const char* name;
-  Field field;
+  Edit field;
 };
 
 // The window's captions of the inputs; U and I both fill the source field.
 constexpr std::array<InputColumn, 12> kInputColumns{{
-    {"a1", Field::a1},
-    {"a2", Field::a2},
-    {"b2", Field::b2},
-    {"H", Field::H},
-    {"D", Field::D},
-    {"Lambda", Field::Lambda},
-    {"Roe", Field::Roe},
-    {"Ro", Field::Ro},
-    {"x", Field::x},
-    {"y", Field::y},
-    {"z", Field::z},
-    {"U", Field::Source1},
+    {"a1", Edit::a1},
+    {"a2", Edit::a2},
+    {"b2", Edit::b2},
+    {"H", Edit::H},
+    {"D", Edit::D},
+    {"Lambda", Edit::Lambda},
+    {"Roe", Edit::Roe},
+    {"Ro", Edit::Ro},
+    {"x", Edit::x},
+    {"y", Edit::y},
+    {"z", Edit::z},
+    {"U", Edit::Source1},
 }};
 
 struct ResultColumn {
-  Field field;
+  Edit field;
   const char* name;  // for the source's read-out: named by the source kind
 };
 
 // The read-outs, in the order ReadOutValues gives them.
 constexpr std::array<ResultColumn, kReadOutCount> kResultColumns{{
-    {Field::b1, "b1"},
-    {Field::N, "N"},
-    {Field::R, "R"},
-    {Field::Source2, nullptr},
-    {Field::j, "j"},
-    {Field::jcond, "jcond"},
-    {Field::P, "P"},
-    {Field::B0, "B0"},
-    {Field::K0, "K0"},
-    {Field::Bx, "Bx"},
-    {Field::By, "By"},
-    {Field::Bz, "Bz"},
-    {Field::Bmod, "Bmod"},
-    {Field::Fi0, "Fi"},
-    {Field::m, "m"},
+    {Edit::b1, "b1"},
+    {Edit::N, "N"},
+    {Edit::R, "R"},
+    {Edit::Source2, nullptr},
+    {Edit::j, "j"},
+    {Edit::jcond, "jcond"},
+    {Edit::P, "P"},
+    {Edit::B0, "B0"},
+    {Edit::K0, "K0"},
+    {Edit::Bx, "Bx"},
+    {Edit::By, "By"},
+    {Edit::Bz, "Bz"},
+    {Edit::Bmod, "Bmod"},
+    {Edit::Fi0, "Fi"},
+    {Edit::m, "m"},
 }};
 
 std::string_view WithoutBlanks(std::string_view text) {
@@ -73,28 +73,28 @@ std::vector<HeaderFault> ReadHeader(const std::vector<std::string>& names, Colum
   std::vector<HeaderFault> faults;
   columns.fields.clear();
   columns.source = kStartSource;
-  std::array<int, kFieldCount> named_in{};  // the column naming a field, 0 for none
+  std::array<int, kEditCount> named_in{};  // the column naming a field, 0 for none
   for (std::size_t i = 0; i < names.size(); ++i) {
     const int column = static_cast<int>(i) + 1;
     const std::string_view name = WithoutBlanks(names[i]);
-    Field field = Field::Ready;
+    Edit field = Edit::Ready;
     SourceKind source = SourceKind::VoltageSource;
     if (name == "I") {
-      field = Field::Source1;
+      field = Edit::Source1;
       source = SourceKind::CurrentSource;
     } else {
       for (const InputColumn& input : kInputColumns) {
         if (name == input.name) field = input.field;
       }
     }
-    if (field == Field::Ready) {
+    if (field == Edit::Ready) {
       faults.push_back({column, "unknown column " + Quoted(name) +
                                     " (the columns are a1 a2 b2 H D Lambda Roe Ro U I x y z)"});
       continue;
     }
     int& earlier = named_in[static_cast<std::size_t>(field)];
     if (earlier != 0) {
-      if (field == Field::Source1 && source != columns.source) {
+      if (field == Edit::Source1 && source != columns.source) {
         faults.push_back({column, "U and I together (column " + std::to_string(earlier) +
                                       "): a table gives one supply quantity, not both"});
       } else {
@@ -104,16 +104,16 @@ std::vector<HeaderFault> ReadHeader(const std::vector<std::string>& names, Colum
       continue;
     }
     earlier = column;
-    if (field == Field::Source1) columns.source = source;
+    if (field == Edit::Source1) columns.source = source;
     columns.fields.push_back(field);
   }
   return faults;
 }
 
 DesignTable::DesignTable(Columns columns, bool exact)
-    : columns_(std::move(columns)), exact_(exact), start_texts_(kFieldCount) {
-  for (int i = 0; i < kFieldCount; ++i) {
-    const auto field = static_cast<Field>(i);
+    : columns_(std::move(columns)), exact_(exact), start_texts_(kEditCount) {
+  for (int i = 0; i < kEditCount; ++i) {
+    const auto field = static_cast<Edit>(i);
     start_texts_[static_cast<std::size_t>(i)] = StartText(field);
   }
 }
@@ -136,12 +136,12 @@ void DesignTable::WriteHeader(CsvWriter& out) const {
 
 void DesignTable::Answer(const std::vector<std::string>& cells, CsvWriter& out) const {
   RowForm form(columns_.source);
-  for (int i = 0; i < kFieldCount; ++i) {
-    form.SetText(static_cast<Field>(i), start_texts_[static_cast<std::size_t>(i)]);
+  for (int i = 0; i < kEditCount; ++i) {
+    form.SetText(static_cast<Edit>(i), start_texts_[static_cast<std::size_t>(i)]);
   }
   for (std::size_t i = 0; i < columns_.fields.size(); ++i)
     form.SetText(columns_.fields[i], cells[i]);
-  form.SetText(Field::Ready, kStatusReady);
+  form.SetText(Edit::Ready, kStatusReady);
 
   CoilModel model;
   const CalculateOutcome outcome = CalculateCatchingErrors(form, model);

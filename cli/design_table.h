@@ -13,7 +13,7 @@ namespace tolvex::cli {
 // What the header line of a table of designs says: which input field each
 // column fills, and which supply quantity the table gives.
 struct Columns {
-  std::vector<Field> fields;
+  std::vector<Edit> fields;
   SourceKind source;
 };
 
@@ -44,7 +44,7 @@ class DesignTable {
  private:
   Columns columns_;
   bool exact_;
-  std::vector<std::string> start_texts_;  // by Field
+  std::vector<std::string> start_texts_;  // by Edit
 };
 
 }  // namespace tolvex::cli

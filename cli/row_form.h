@@ -12,14 +12,14 @@ class RowForm : public FormView {
  public:
   explicit RowForm(SourceKind source) : source_(source) {}
 
-  std::string Text(Field field) const override { return texts_[Index(field)]; }
-  void SetText(Field field, const std::string& text) override { texts_[Index(field)] = text; }
+  std::string Text(Edit field) const override { return texts_[Index(field)]; }
+  void SetText(Edit field, const std::string& text) override { texts_[Index(field)] = text; }
   SourceKind Source() const override { return source_; }
 
  private:
-  static std::size_t Index(Field field) { return static_cast<std::size_t>(field); }
+  static std::size_t Index(Edit field) { return static_cast<std::size_t>(field); }
 
-  std::array<std::string, kFieldCount> texts_{};
+  std::array<std::string, kEditCount> texts_{};
   SourceKind source_;
 };
 

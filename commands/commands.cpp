@@ -10,11 +10,11 @@ namespace tolvex {
 
 namespace {
 
-constexpr std::array kResults = {Field::N,  Field::R,    Field::Source2, Field::j,  Field::jcond,
-                                 Field::P,  Field::B0,   Field::K0,      Field::Bx, Field::By,
-                                 Field::Bz, Field::Bmod, Field::Fi0,     Field::m};
+constexpr std::array kResults = {Edit::N,  Edit::R,    Edit::Source2, Edit::j,  Edit::jcond,
+                                 Edit::P,  Edit::B0,   Edit::K0,      Edit::Bx, Edit::By,
+                                 Edit::Bz, Edit::Bmod, Edit::Fi0,     Edit::m};
 
-long double Read(const FormView& form, Field field) { return ParseNumber(form.Text(field)); }
+long double Read(const FormView& form, Edit field) { return ParseNumber(form.Text(field)); }
 
 // The thresholds below which a read-out shows as "0", 1E-6 and 1E-4 to the
 // nearest extended value, in hexadecimal so that no compiler rounds them to
@@ -45,25 +45,25 @@ long double PerSquareMillimetre(long double per_square_metre) {
 
 void Calculate(FormView& form, CoilModel& model) {
   const SourceKind source = form.Source();
-  model.a1 = Read(form, Field::a1);
-  model.a2 = Read(form, Field::a2);
-  model.b2 = Read(form, Field::b2);
-  model.H = Read(form, Field::H);
-  model.D = Read(form, Field::D);
-  model.Lambda = Read(form, Field::Lambda);
-  model.Roe = Read(form, Field::Roe);
-  model.Ro = Read(form, Field::Ro);
+  model.a1 = Read(form, Edit::a1);
+  model.a2 = Read(form, Edit::a2);
+  model.b2 = Read(form, Edit::b2);
+  model.H = Read(form, Edit::H);
+  model.D = Read(form, Edit::D);
+  model.Lambda = Read(form, Edit::Lambda);
+  model.Roe = Read(form, Edit::Roe);
+  model.Ro = Read(form, Edit::Ro);
   if (source == SourceKind::VoltageSource) {
-    model.U = Read(form, Field::Source1);
+    model.U = Read(form, Edit::Source1);
   } else {
-    model.I = Read(form, Field::Source1);
+    model.I = Read(form, Edit::Source1);
   }
-  model.x = Read(form, Field::x);
-  model.y = Read(form, Field::y);
-  model.z = Read(form, Field::z);
+  model.x = Read(form, Edit::x);
+  model.y = Read(form, Edit::y);
+  model.z = Read(form, Edit::z);
 
   if (const auto failure = CheckInputs(model)) {
-    form.SetText(Field::Ready, *failure);
+    form.SetText(Edit::Ready, *failure);
     ClearResults(form);
     return;
   }
@@ -72,63 +72,63 @@ void Calculate(FormView& form, CoilModel& model) {
   // second write changes no text on the screen; it stays so that the
   // command's sequence of writes is the one it has always made, which the
   // tests pin with a form that records every write.
-  form.SetText(Field::Ready, kStatusWait);
+  form.SetText(Edit::Ready, kStatusWait);
   ComputeCoil(model, source);
-  form.SetText(Field::Ready, kStatusWait);
+  form.SetText(Edit::Ready, kStatusWait);
 
   const CoilModel& c = model;
-  form.SetText(Field::b1, FormatResult(c.b1));
-  form.SetText(Field::N, FormatResult(c.N));
-  form.SetText(Field::R, FormatResult(c.R));
-  form.SetText(Field::Source2, FormatResult(source == SourceKind::VoltageSource ? c.I : c.U));
-  form.SetText(Field::j, FormatResult(PerSquareMillimetre(c.j)));
-  form.SetText(Field::jcond, FormatResult(PerSquareMillimetre(c.jcond)));
-  form.SetText(Field::P, FormatResult(c.P));
-  form.SetText(Field::B0, FormatResult(c.B0));
-  form.SetText(Field::K0, FormatResult(c.K0));
+  form.SetText(Edit::b1, FormatResult(c.b1));
+  form.SetText(Edit::N, FormatResult(c.N));
+  form.SetText(Edit::R, FormatResult(c.R));
+  form.SetText(Edit::Source2, FormatResult(source == SourceKind::VoltageSource ? c.I : c.U));
+  form.SetText(Edit::j, FormatResult(PerSquareMillimetre(c.j)));
+  form.SetText(Edit::jcond, FormatResult(PerSquareMillimetre(c.jcond)));
+  form.SetText(Edit::P, FormatResult(c.P));
+  form.SetText(Edit::B0, FormatResult(c.B0));
+  form.SetText(Edit::K0, FormatResult(c.K0));
   // The field functions are pure: the components evaluated once serve the
   // three component rules, the modulus and the angle with the very bits that
   // evaluating them per read-out gives, and any fault in them or in the
   // modulus still stops the command before the first of them is written.
   const FieldComponents b = CalcComponents(c, c.x, c.y, c.z, c.I);
   const long double bmod = ModulusOf(b);
-  form.SetText(Field::Bx, ComponentText(b.Bx, bmod));
-  form.SetText(Field::By, ComponentText(b.By, bmod));
-  form.SetText(Field::Bz, ComponentText(b.Bz, bmod));
-  form.SetText(Field::Bmod, FormatResult(bmod));
-  form.SetText(Field::Fi0, AngleText(AngleOf(b)));
-  form.SetText(Field::m, FormatResult(c.m));
-  form.SetText(Field::Ready, kStatusReady);
+  form.SetText(Edit::Bx, ComponentText(b.Bx, bmod));
+  form.SetText(Edit::By, ComponentText(b.By, bmod));
+  form.SetText(Edit::Bz, ComponentText(b.Bz, bmod));
+  form.SetText(Edit::Bmod, FormatResult(bmod));
+  form.SetText(Edit::Fi0, AngleText(AngleOf(b)));
+  form.SetText(Edit::m, FormatResult(c.m));
+  form.SetText(Edit::Ready, kStatusReady);
 }
 
 std::array<ReadOutValue, kReadOutCount> ReadOutValues(const CoilModel& c, SourceKind source) {
   const FieldComponents b = CalcComponents(c, c.x, c.y, c.z, c.I);
   return {{
-      {Field::b1, c.b1},
-      {Field::N, c.N},
-      {Field::R, c.R},
-      {Field::Source2, source == SourceKind::VoltageSource ? c.I : c.U},
-      {Field::j, PerSquareMillimetre(c.j)},
-      {Field::jcond, PerSquareMillimetre(c.jcond)},
-      {Field::P, c.P},
-      {Field::B0, c.B0},
-      {Field::K0, c.K0},
-      {Field::Bx, b.Bx},
-      {Field::By, b.By},
-      {Field::Bz, b.Bz},
-      {Field::Bmod, ModulusOf(b)},
-      {Field::Fi0, AngleOf(b)},
-      {Field::m, c.m},
+      {Edit::b1, c.b1},
+      {Edit::N, c.N},
+      {Edit::R, c.R},
+      {Edit::Source2, source == SourceKind::VoltageSource ? c.I : c.U},
+      {Edit::j, PerSquareMillimetre(c.j)},
+      {Edit::jcond, PerSquareMillimetre(c.jcond)},
+      {Edit::P, c.P},
+      {Edit::B0, c.B0},
+      {Edit::K0, c.K0},
+      {Edit::Bx, b.Bx},
+      {Edit::By, b.By},
+      {Edit::Bz, b.Bz},
+      {Edit::Bmod, ModulusOf(b)},
+      {Edit::Fi0, AngleOf(b)},
+      {Edit::m, c.m},
   }};
 }
 
 void ClearResults(FormView& form) {
-  for (const Field field : kResults) form.SetText(field, std::string());
+  for (const Edit field : kResults) form.SetText(field, std::string());
 }
 
 void Clear(FormView& form) {
   ClearResults(form);
-  form.SetText(Field::Ready, kStatusReady);
+  form.SetText(Edit::Ready, kStatusReady);
 }
 
 }  // namespace tolvex

@@ -17,7 +17,7 @@ void Calculate(FormView& form, CoilModel& model);
 
 // The extended value behind one read-out.
 struct ReadOutValue {
-  Field field;
+  Edit field;
   long double value;
 };
 inline constexpr int kReadOutCount = 15;

@@ -9,7 +9,7 @@ namespace tolvex {
 // The edit fields the commands read and write, in the window's own terms.
 // The commands know the window only through FormView, so they run the same
 // against the real window and against a plain record of texts.
-enum class Field {
+enum class Edit {
   // Inputs, in the order "Расчет" reads them (b1 is shown, never read).
   a1,
   a2,
@@ -42,14 +42,14 @@ enum class Field {
   // The status line.
   Ready,
 };
-inline constexpr int kFieldCount = static_cast<int>(Field::Ready) + 1;
+inline constexpr int kEditCount = static_cast<int>(Edit::Ready) + 1;
 
 class FormView {
  public:
   virtual ~FormView() = default;
   // Texts are UTF-8.
-  virtual std::string Text(Field field) const = 0;
-  virtual void SetText(Field field, const std::string& text) = 0;
+  virtual std::string Text(Edit field) const = 0;
+  virtual void SetText(Edit field, const std::string& text) = 0;
   // Which supply quantity the source switch says is given.
   virtual SourceKind Source() const = 0;
 };

@@ -23,7 +23,7 @@ CalculateOutcome CalculateCatchingErrors(FormView& form, CoilModel& model) {
   }
   // A passed check always ends on the ready text; a failed one leaves its
   // own message in the status line instead.
-  std::string status = form.Text(Field::Ready);
+  std::string status = form.Text(Edit::Ready);
   if (status == kStatusReady) return {CalculateOutcome::Kind::Ready, std::move(status)};
   return {CalculateOutcome::Kind::CheckFailed, std::move(status)};
 }

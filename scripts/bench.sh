@@ -26,10 +26,10 @@ export LC_ALL=C.UTF-8
 echo "== build ($build)"
 cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTOLVEX_BENCHMARKS=ON >/dev/null
 # The other backend's calculation and conversion benchmarks, where built.
-other=$(cmake --build "$build" --target help | grep -oE '(calc|number|field_map)_bench_[a-z0-9]+' | sort -u)
+other=$(cmake --build "$build" --target help | grep -oE '(calc|number|field_sampling)_bench_[a-z0-9]+' | sort -u)
 # shellcheck disable=SC2086 # one target a word
 cmake --build "$build" -j "$jobs" --target \
-  calc_bench number_bench field_map_bench $other window_bench field_window_bench \
+  calc_bench number_bench field_sampling_bench $other window_bench field_window_bench \
   tolvex_startup_probe minimal_qt_window cli_bench tolvex-calc
 
 run_benchmark() {
@@ -40,13 +40,13 @@ run_benchmark() {
 }
 # The calculation and the conversions on each backend that was built: the
 # chosen one under the plain name, the other with its name appended.
-for bench in calc/bench/calc_bench number_text/bench/number_bench field_map/bench/field_map_bench; do
+for bench in calc/bench/calc_bench number_text/bench/number_bench field_sampling/bench/field_sampling_bench; do
   for exe in "$build/$bench" "$build/${bench}"_*; do
     if [ -x "$exe" ]; then run_benchmark "${exe#"$build"/}"; fi
   done
 done
 run_benchmark bench/window_bench
-run_benchmark field/bench/field_window_bench
+run_benchmark field_window/bench/field_window_bench
 run_benchmark cli/bench/cli_bench
 
 echo

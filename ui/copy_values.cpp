@@ -6,7 +6,7 @@
 #include <QLineEdit>
 
 #include "announcer.h"
-#include "field_caption.h"
+#include "edit_caption.h"
 
 namespace tolvex {
 

@@ -16,7 +16,7 @@ QString ValuesAsText(const QList<QLineEdit*>& fields);
 QString CopiedLinesNotice(qsizetype lines);
 
 // Ctrl+Shift+C in `window`, and an entry of its own in the context menu of
-// each of `readOuts` (field_menus.h), put the values of `fields` on the
+// each of `readOuts` (edit_menus.h), put the values of `fields` on the
 // clipboard and announce it. Nothing is added to the window's layout.
 void OfferCopyingValues(QWidget& window, const QList<QLineEdit*>& fields,
                         const QList<QLineEdit*>& readOuts);

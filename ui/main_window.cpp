@@ -12,7 +12,7 @@
 #include "copy_values.h"
 #include "enter_to_default_button.h"
 #include "error_channel.h"
-#include "field_menus.h"
+#include "edit_menus.h"
 #include "field_window_opener.h"
 #include "group_box_style.h"
 #include "images.h"
@@ -66,7 +66,7 @@ TfTolvex_V10::TfTolvex_V10(QWidget* parent)
   InstallScreenReaderInterfaces(*this);
   setupUi(this);
   materialButtons_ = {rbCu, rbAl, rbFe};
-  static_assert(kFieldCount == 28);
+  static_assert(kEditCount == 28);
   fields_ = {ea1, ea2, eb1, eb2, eH,    eD,       eLambda, eRoe,   eRo, eSource1,
              ex,  ey,  ez,  eN,  eR,    eSource2, ej,      ejcond, eP,  eB0,
              eK0, eBx, eBy, eBz, eBmod, eFi0,     em,      eReady};
@@ -161,15 +161,15 @@ void TfTolvex_V10::offerCopying() {
   SelectWholeTextOnDoubleClick(*this);
   QList<QLineEdit*> values;
   QList<QLineEdit*> readOuts;
-  for (int i = 0; i < kFieldCount; ++i) {
-    const auto field = static_cast<Field>(i);
-    if (field == Field::Ready) continue;
+  for (int i = 0; i < kEditCount; ++i) {
+    const auto field = static_cast<Edit>(i);
+    if (field == Edit::Ready) continue;
     values << edit(field);
-    if (i >= static_cast<int>(Field::N)) readOuts << edit(field);
+    if (i >= static_cast<int>(Edit::N)) readOuts << edit(field);
   }
   OfferCopyingValues(*this, values, readOuts);
   OfferFieldWindow(*this, *Image1, *bCalc, *this, readOuts);
-  OfferFieldMenus(*this);
+  OfferEditMenus(*this);
 }
 
 void TfTolvex_V10::showPresets() {
@@ -281,13 +281,13 @@ void TfTolvex_V10::lC01Click() { eReady->setText(QStringLiteral("С уважен
 void TfTolvex_V10::lC03Click() { eReady->setText(QString::fromUtf8(contact::kEmail)); }
 void TfTolvex_V10::lC04Click() { eReady->setText(QString::fromUtf8(contact::kWebSite)); }
 
-QLineEdit* TfTolvex_V10::edit(Field field) const {
+QLineEdit* TfTolvex_V10::edit(Edit field) const {
   return fields_[static_cast<std::size_t>(field)];
 }
 
-std::string TfTolvex_V10::Text(Field field) const { return edit(field)->text().toStdString(); }
+std::string TfTolvex_V10::Text(Edit field) const { return edit(field)->text().toStdString(); }
 
-void TfTolvex_V10::SetText(Field field, const std::string& text) {
+void TfTolvex_V10::SetText(Edit field, const std::string& text) {
   edit(field)->setText(QString::fromStdString(text));
 }
 

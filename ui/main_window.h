@@ -72,16 +72,16 @@ class TfTolvex_V10 : public QDialog, private Ui::TfTolvex_V10, private FormView 
   void makeOnlyCheckedRadioTabStop();
 
   // FormView
-  std::string Text(Field field) const override;
-  void SetText(Field field, const std::string& text) override;
+  std::string Text(Edit field) const override;
+  void SetText(Edit field, const std::string& text) override;
   SourceKind Source() const override;
 
-  QLineEdit* edit(Field field) const;
+  QLineEdit* edit(Edit field) const;
 
   // The radio button of each material, in the presets' order.
   std::array<QRadioButton*, 3> materialButtons_{};
-  // The edit field of each Field, in the enumeration's order.
-  std::array<QLineEdit*, kFieldCount> fields_{};
+  // The edit field of each Edit, in the enumeration's order.
+  std::array<QLineEdit*, kEditCount> fields_{};
   CoilModel model_;
   LabelClicks* labelClicks_;
   OwnNumberTexts* ownNumbers_;

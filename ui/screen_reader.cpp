@@ -8,8 +8,8 @@
 
 #include "announcer.h"
 #include "commands.h"
-#include "field_accessible.h"
-#include "field_caption.h"
+#include "edit_accessible.h"
+#include "edit_caption.h"
 
 namespace tolvex {
 
@@ -24,7 +24,7 @@ QAccessibleInterface* WindowAccessible(const QString& className, QObject* object
     return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Window);
   // A line edit, not a control built on one.
   if (className == QLatin1String("QLineEdit"))
-    return NewFieldAccessible(*static_cast<QLineEdit*>(object));
+    return NewEditAccessible(*static_cast<QLineEdit*>(object));
   return nullptr;
 }
 

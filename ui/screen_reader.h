@@ -9,7 +9,7 @@ namespace tolvex {
 // Before the window's controls exist, for Qt describes each control once,
 // as it first tells a screen reader about it: the window is presented as
 // the application's window, not as a dialog, and every edit field as
-// field_accessible.h describes.
+// edit_accessible.h describes.
 void InstallScreenReaderInterfaces(QWidget& window);
 
 // What a screen reader needs beyond the captions the window shows: every

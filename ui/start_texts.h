@@ -16,10 +16,10 @@ namespace tolvex {
 // The text `field` holds when the window opens, in the notation of the
 // current decimal separator, as the window writes it: the form's text, or
 // for Roe and Ro the checked material's preset.
-inline std::string StartText(Field field) {
+inline std::string StartText(Edit field) {
   const presets::Material& material = presets::kMaterials[window_start::kMaterial];
-  if (field == Field::Roe) return InLocalNotation(material.resistivity);
-  if (field == Field::Ro) return InLocalNotation(material.density);
+  if (field == Edit::Roe) return InLocalNotation(material.resistivity);
+  if (field == Edit::Ro) return InLocalNotation(material.density);
   for (const auto& [input, text] : window_start::kFormTexts) {
     if (input == field) return InLocalNotation(text);
   }

@@ -44,11 +44,11 @@ void SetCaption(const char* id, const std::string& caption) {
 
 // A number of our own, written with ".", in the notation the conversions
 // now read.
-void WriteOwnNumber(Field field, const char* text) { Form().SetText(field, InLocalNotation(text)); }
+void WriteOwnNumber(Edit field, const char* text) { Form().SetText(field, InLocalNotation(text)); }
 
 void WriteMaterial(std::size_t material) {
-  WriteOwnNumber(Field::Roe, presets::kMaterials[material].resistivity);
-  WriteOwnNumber(Field::Ro, presets::kMaterials[material].density);
+  WriteOwnNumber(Edit::Roe, presets::kMaterials[material].resistivity);
+  WriteOwnNumber(Edit::Ro, presets::kMaterials[material].density);
 }
 
 // Checking a radio button from a script fires no change event, so the
@@ -95,8 +95,8 @@ void ShowPresets() {
 // The page holds the start texts with "."; they are rewritten in the
 // notation of the decimal mark, the material's two from its preset.
 void WriteStartTexts() {
-  for (Field field : {Field::a1, Field::a2, Field::b1, Field::b2, Field::H, Field::D, Field::Lambda,
-                      Field::Source1, Field::x, Field::y, Field::z})
+  for (Edit field : {Edit::a1, Edit::a2, Edit::b1, Edit::b2, Edit::H, Edit::D, Edit::Lambda,
+                      Edit::Source1, Edit::x, Edit::y, Edit::z})
     Form().SetText(field, InLocalNotation(Form().Text(field)));
   for (std::size_t i = 0; i < kMaterialButtons.size(); ++i) {
     if (Element(kMaterialButtons[i])["checked"].as<bool>()) WriteMaterial(i);
@@ -126,7 +126,7 @@ const std::map<std::string, Handler>& Bindings() {
       {"bClear", Quiet([] { Clear(Form()); })},
       {"bbExit", Quiet([] {
          Clear(Form());
-         Form().SetText(Field::Ready, kCloseTheTab);
+         Form().SetText(Edit::Ready, kCloseTheTab);
        })},
       {"rbU", Quiet([] { ShowSupplyCaptions(kVoltageCaption, kCurrentCaption); })},
       {"rbI", Quiet([] { ShowSupplyCaptions(kCurrentCaption, kVoltageCaption); })},
@@ -140,14 +140,14 @@ const std::map<std::string, Handler>& Bindings() {
       {"lRoAl", Quiet([] { SelectMaterial(1); })},
       {"lRoFe", Quiet([] { SelectMaterial(2); })},
       {"lLambda01",
-       Quiet([] { WriteOwnNumber(Field::Lambda, presets::kPackingFactors[0].value); })},
+       Quiet([] { WriteOwnNumber(Edit::Lambda, presets::kPackingFactors[0].value); })},
       {"lLambda02",
-       Quiet([] { WriteOwnNumber(Field::Lambda, presets::kPackingFactors[1].value); })},
+       Quiet([] { WriteOwnNumber(Edit::Lambda, presets::kPackingFactors[1].value); })},
       {"lLambda03",
-       Quiet([] { WriteOwnNumber(Field::Lambda, presets::kPackingFactors[2].value); })},
-      {"lC01", Quiet([] { Form().SetText(Field::Ready, "С уважением"); })},
-      {"lC03", Quiet([] { Form().SetText(Field::Ready, contact::kEmail); })},
-      {"lC04", Quiet([] { Form().SetText(Field::Ready, contact::kWebSite); })},
+       Quiet([] { WriteOwnNumber(Edit::Lambda, presets::kPackingFactors[2].value); })},
+      {"lC01", Quiet([] { Form().SetText(Edit::Ready, "С уважением"); })},
+      {"lC03", Quiet([] { Form().SetText(Edit::Ready, contact::kEmail); })},
+      {"lC04", Quiet([] { Form().SetText(Edit::Ready, contact::kWebSite); })},
   };
   return bindings;
 }

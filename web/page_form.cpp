@@ -6,8 +6,8 @@ namespace tolvex::web {
 
 namespace {
 
-// In the order of Field.
-constexpr std::array<const char*, kFieldCount> kFieldIds = {
+// In the order of Edit.
+constexpr std::array<const char*, kEditCount> kFieldIds = {
     "ea1", "ea2", "eb1", "eb2", "eH",    "eD",       "eLambda", "eRoe",   "eRo", "eSource1",
     "ex",  "ey",  "ez",  "eN",  "eR",    "eSource2", "ej",      "ejcond", "eP",  "eB0",
     "eK0", "eBx", "eBy", "eBz", "eBmod", "eFi0",     "em",      "eReady"};
@@ -23,7 +23,7 @@ emscripten::val Element(const char* id) {
       .call<emscripten::val>("getElementById", std::string(id));
 }
 
-const char* FieldId(Field field) { return kFieldIds[static_cast<std::size_t>(field)]; }
+const char* FieldId(Edit field) { return kFieldIds[static_cast<std::size_t>(field)]; }
 
 PageForm::PageForm()
     : statusAnnouncer_(Element(kStatusAnnouncerId)), currentSource_(Element("rbI")) {
@@ -31,13 +31,13 @@ PageForm::PageForm()
   for (const char* id : kFieldIds) fields_.push_back(Element(id));
 }
 
-std::string PageForm::Text(Field field) const {
+std::string PageForm::Text(Edit field) const {
   return fields_[static_cast<std::size_t>(field)]["value"].as<std::string>();
 }
 
-void PageForm::SetText(Field field, const std::string& text) {
+void PageForm::SetText(Edit field, const std::string& text) {
   fields_[static_cast<std::size_t>(field)].set("value", text);
-  if (field == Field::Ready) statusAnnouncer_.set("textContent", text);
+  if (field == Edit::Ready) statusAnnouncer_.set("textContent", text);
 }
 
 SourceKind PageForm::Source() const {

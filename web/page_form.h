@@ -17,8 +17,8 @@ class PageForm final : public FormView {
   // Looks the elements up once: a "Расчет" reads and writes thirty texts.
   PageForm();
 
-  std::string Text(Field field) const override;
-  void SetText(Field field, const std::string& text) override;
+  std::string Text(Edit field) const override;
+  void SetText(Edit field, const std::string& text) override;
   SourceKind Source() const override;
 
  private:
@@ -31,6 +31,6 @@ class PageForm final : public FormView {
 emscripten::val Element(const char* id);
 
 // The id of a field's element.
-const char* FieldId(Field field);
+const char* FieldId(Edit field);
 
 }  // namespace tolvex::web

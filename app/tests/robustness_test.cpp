@@ -32,12 +32,12 @@ constexpr int kCalculations = 300;
 [[maybe_unused]] constexpr unsigned short kArithmeticMode = 0x137F;
 const QString kUntouched = QStringLiteral("~");
 
-// The window's edit fields, in the order of Field.
+// The window's edit fields, in the order of Edit.
 const char* const kEdits[] = {"ea1",  "ea2",      "eb1",      "eb2",    "eH",   "eD",  "eLambda",
                               "eRoe", "eRo",      "eSource1", "ex",     "ey",   "ez",  "eN",
                               "eR",   "eSource2", "ej",       "ejcond", "eP",   "eB0", "eK0",
                               "eBx",  "eBy",      "eBz",      "eBmod",  "eFi0", "em",  "eReady"};
-static_assert(std::size(kEdits) == kFieldCount);
+static_assert(std::size(kEdits) == kEditCount);
 
 bool SameModel(const CoilModel& a, const CoilModel& b) {
   return test::FirstDifferingQuantity(a, b) == nullptr;
@@ -72,7 +72,7 @@ class RobustnessTest : public QObject {
     test::MessageBoxCatcher catcher;
     test::RandomTexts texts(20261215);
     const test::FakeForm start;
-    const auto edit = [&window](Field field) {
+    const auto edit = [&window](Edit field) {
       return window.findChild<QLineEdit*>(QLatin1String(kEdits[static_cast<int>(field)]));
     };
 
@@ -80,9 +80,9 @@ class RobustnessTest : public QObject {
     for (int n = 0; n < kCalculations; ++n) {
       const QString what = QStringLiteral("calculation %1").arg(n);
       if (texts.Pick(8) == 0) (texts.Pick(2) ? rbI : rbU)->click();
-      std::array<std::string, kFieldCount> before;
-      for (int f = 0; f < kFieldCount; ++f) {
-        const auto field = static_cast<Field>(f);
+      std::array<std::string, kEditCount> before;
+      for (int f = 0; f < kEditCount; ++f) {
+        const auto field = static_cast<Edit>(f);
         const std::size_t i = static_cast<std::size_t>(f);
         const bool input = std::find(std::begin(test::kInputFields), std::end(test::kInputFields),
                                      field) != std::end(test::kInputFields);
@@ -107,8 +107,8 @@ class RobustnessTest : public QObject {
         QCOMPARE(X87ControlWord(), kArithmeticMode);
 #endif
       }
-      for (std::size_t f = 0; f < kFieldCount; ++f) {
-        const QString shown = edit(static_cast<Field>(f))->text();
+      for (std::size_t f = 0; f < kEditCount; ++f) {
+        const QString shown = edit(static_cast<Edit>(f))->text();
         const std::string wanted = expected.written[f].value_or(before[f]);
         QVERIFY2(shown == QString::fromStdString(wanted),
                  qPrintable(what + " " + kEdits[f] + " '" + shown + "'"));
@@ -120,7 +120,7 @@ class RobustnessTest : public QObject {
 
     // After all that, the defaults give the default read-outs.
     rbU->click();
-    for (Field field : test::kInputFields)
+    for (Edit field : test::kInputFields)
       edit(field)->setText(QString::fromStdString(start.texts[static_cast<std::size_t>(field)]));
     window.findChild<QPushButton*>(QStringLiteral("bCalc"))->click();
     for (const auto& [name, text] : test::kDefaultReadOuts)

@@ -35,21 +35,21 @@ struct TruthCase {
 
 // The results as tolvex-calc lists them, after its status and message
 // columns.
-constexpr std::array kReadOuts = {Field::b1,    Field::N,  Field::R,    Field::Source2, Field::j,
-                                  Field::jcond, Field::P,  Field::B0,   Field::K0,      Field::Bx,
-                                  Field::By,    Field::Bz, Field::Bmod, Field::Fi0,     Field::m};
+constexpr std::array kReadOuts = {Edit::b1,    Edit::N,  Edit::R,    Edit::Source2, Edit::j,
+                                  Edit::jcond, Edit::P,  Edit::B0,   Edit::K0,      Edit::Bx,
+                                  Edit::By,    Edit::Bz, Edit::Bmod, Edit::Fi0,     Edit::m};
 
-Field FieldOf(const std::string& column) {
-  const std::pair<const char*, Field> fields[] = {
-      {"a1", Field::a1},     {"a2", Field::a2},         {"b2", Field::b2},   {"H", Field::H},
-      {"D", Field::D},       {"Lambda", Field::Lambda}, {"Roe", Field::Roe}, {"Ro", Field::Ro},
-      {"U", Field::Source1}, {"I", Field::Source1},     {"x", Field::x},     {"y", Field::y},
-      {"z", Field::z}};
+Edit FieldOf(const std::string& column) {
+  const std::pair<const char*, Edit> fields[] = {
+      {"a1", Edit::a1},     {"a2", Edit::a2},         {"b2", Edit::b2},   {"H", Edit::H},
+      {"D", Edit::D},       {"Lambda", Edit::Lambda}, {"Roe", Edit::Roe}, {"Ro", Edit::Ro},
+      {"U", Edit::Source1}, {"I", Edit::Source1},     {"x", Edit::x},     {"y", Edit::y},
+      {"z", Edit::z}};
   for (const auto& [name, field] : fields) {
     if (column == name) return field;
   }
   ADD_FAILURE() << "no column " << column;
-  return Field::Ready;
+  return Edit::Ready;
 }
 
 // What the window shows after "Расчет": status, message, the read-outs
@@ -69,7 +69,7 @@ std::vector<std::string> WindowTexts(const TruthCase& c) {
                                     : outcome.kind == Kind::CheckFailed ? "check"
                                                                         : "error",
                                     outcome.message};
-  for (const Field field : kReadOuts)
+  for (const Edit field : kReadOuts)
     texts.push_back(outcome.kind == Kind::Ready ? form.Text(field) : std::string());
   return texts;
 }

@@ -18,16 +18,16 @@
 #include "errors.h"
 #include "number_text.h"
 
-using tolvex::Field;
+using tolvex::Edit;
 
 namespace {
 
-constexpr Field kInputs[] = {Field::a1,      Field::a2,     Field::b2,  Field::H,
-                             Field::D,       Field::Lambda, Field::Roe, Field::Ro,
-                             Field::Source1, Field::x,      Field::y,   Field::z};
-constexpr Field kResults[] = {Field::N,  Field::R,    Field::Source2, Field::j,  Field::jcond,
-                              Field::P,  Field::B0,   Field::K0,      Field::Bx, Field::By,
-                              Field::Bz, Field::Bmod, Field::Fi0,     Field::m};
+constexpr Edit kInputs[] = {Edit::a1,      Edit::a2,     Edit::b2,  Edit::H,
+                             Edit::D,       Edit::Lambda, Edit::Roe, Edit::Ro,
+                             Edit::Source1, Edit::x,      Edit::y,   Edit::z};
+constexpr Edit kResults[] = {Edit::N,  Edit::R,    Edit::Source2, Edit::j,  Edit::jcond,
+                              Edit::P,  Edit::B0,   Edit::K0,      Edit::Bx, Edit::By,
+                              Edit::Bz, Edit::Bmod, Edit::Fi0,     Edit::m};
 
 void Require(bool ok) {
   if (!ok) __builtin_trap();
@@ -62,7 +62,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   // The rest: the twelve input texts, separated by NUL bytes; missing ones
   // keep the window's defaults.
   std::string_view rest(reinterpret_cast<const char*>(data + 1), size - 1);
-  for (const Field field : kInputs) {
+  for (const Edit field : kInputs) {
     if (rest.empty()) break;
     const std::size_t end = rest.find('\0');
     form.SetText(field, std::string(rest.substr(0, end)));
@@ -76,7 +76,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   } catch (const tolvex::EConvertError& e) {
     // Names one of the input texts, trimmed; nothing on the form changed.
     bool named = false;
-    for (const Field field : kInputs) {
+    for (const Edit field : kInputs) {
       const std::string expected =
           "'" + std::string(Trimmed(before.Text(field))) + "' is not a valid floating point value";
       named = named || expected == e.what();
@@ -88,20 +88,20 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string message = e.what();
     Require(message == "Invalid floating point operation" ||
             message == "Floating point division by zero" || message == "Floating point overflow");
-    Require(form.Text(Field::Ready) == tolvex::kStatusWait);
+    Require(form.Text(Edit::Ready) == tolvex::kStatusWait);
     tolvex::ResetArithmeticState();
     return 0;
   }
 
-  const std::string status = form.Text(Field::Ready);
+  const std::string status = form.Text(Edit::Ready);
   if (status == tolvex::kStatusReady) {
-    for (const Field field : kResults) Require(IsReadOut(form.Text(field)));
-    Require(IsReadOut(form.Text(Field::b1)));
+    for (const Edit field : kResults) Require(IsReadOut(form.Text(field)));
+    Require(IsReadOut(form.Text(Edit::b1)));
   } else {
     Require(IsCheckMessage(status));
     Require(tolvex::CheckInputs(model).value_or("") == status);
-    for (const Field field : kResults) Require(form.Text(field).empty());
-    Require(form.Text(Field::b1) == before.Text(Field::b1));
+    for (const Edit field : kResults) Require(form.Text(field).empty());
+    Require(form.Text(Edit::b1) == before.Text(Edit::b1));
   }
   return 0;
 }

@@ -29,19 +29,19 @@ struct CalculateOutcome {
   CoilModel model;
   // The text of each field afterwards; nothing where the command must not
   // write.
-  std::array<std::optional<std::string>, kFieldCount> written;
+  std::array<std::optional<std::string>, kEditCount> written;
   // The message of the error the command must throw, if any.
   std::optional<std::string> error;
 
-  std::optional<std::string>& operator[](Field field) {
+  std::optional<std::string>& operator[](Edit field) {
     return written[static_cast<std::size_t>(field)];
   }
 };
 
 // The input fields, in the order the command reads them.
-inline constexpr Field kInputFields[] = {Field::a1,      Field::a2,     Field::b2,  Field::H,
-                                         Field::D,       Field::Lambda, Field::Roe, Field::Ro,
-                                         Field::Source1, Field::x,      Field::y,   Field::z};
+inline constexpr Edit kInputFields[] = {Edit::a1,      Edit::a2,     Edit::b2,  Edit::H,
+                                         Edit::D,       Edit::Lambda, Edit::Roe, Edit::Ro,
+                                         Edit::Source1, Edit::x,      Edit::y,   Edit::z};
 
 // The name of the first quantity whose bits differ between two models, or
 // nullptr where every bit agrees. Compared through the format's fields, as a
@@ -77,60 +77,60 @@ inline std::string ExpectedAngleText(long double degrees) {
   return (degrees < 0 ? -degrees : degrees) <= 1E-4_ext ? "0" : FormatResult(degrees);
 }
 
-// texts: the fields as they are before the command (indexed by Field).
-inline CalculateOutcome ExpectedCalculate(const std::array<std::string, kFieldCount>& texts,
+// texts: the fields as they are before the command (indexed by Edit).
+inline CalculateOutcome ExpectedCalculate(const std::array<std::string, kEditCount>& texts,
                                           SourceKind source, const CoilModel& before) {
   CalculateOutcome out{before, {}, std::nullopt};
   CoilModel& m = out.model;
-  const auto text = [&texts](Field f) { return texts[static_cast<std::size_t>(f)]; };
+  const auto text = [&texts](Edit f) { return texts[static_cast<std::size_t>(f)]; };
   const bool voltage = source == SourceKind::VoltageSource;
 
   // The inputs, each stored as soon as it is read.
-  const std::pair<Field, long double CoilModel::*> inputs[] = {
-      {Field::a1, &CoilModel::a1},
-      {Field::a2, &CoilModel::a2},
-      {Field::b2, &CoilModel::b2},
-      {Field::H, &CoilModel::H},
-      {Field::D, &CoilModel::D},
-      {Field::Lambda, &CoilModel::Lambda},
-      {Field::Roe, &CoilModel::Roe},
-      {Field::Ro, &CoilModel::Ro},
-      {Field::Source1, voltage ? &CoilModel::U : &CoilModel::I},
-      {Field::x, &CoilModel::x},
-      {Field::y, &CoilModel::y},
-      {Field::z, &CoilModel::z},
+  const std::pair<Edit, long double CoilModel::*> inputs[] = {
+      {Edit::a1, &CoilModel::a1},
+      {Edit::a2, &CoilModel::a2},
+      {Edit::b2, &CoilModel::b2},
+      {Edit::H, &CoilModel::H},
+      {Edit::D, &CoilModel::D},
+      {Edit::Lambda, &CoilModel::Lambda},
+      {Edit::Roe, &CoilModel::Roe},
+      {Edit::Ro, &CoilModel::Ro},
+      {Edit::Source1, voltage ? &CoilModel::U : &CoilModel::I},
+      {Edit::x, &CoilModel::x},
+      {Edit::y, &CoilModel::y},
+      {Edit::z, &CoilModel::z},
   };
   try {
     for (const auto& [field, quantity] : inputs) m.*quantity = ParseNumber(text(field));
     if (const auto failure = CheckInputs(m)) {
-      out[Field::Ready] = *failure;
-      for (int f = static_cast<int>(Field::N); f < static_cast<int>(Field::Ready); ++f)
+      out[Edit::Ready] = *failure;
+      for (int f = static_cast<int>(Edit::N); f < static_cast<int>(Edit::Ready); ++f)
         out.written[static_cast<std::size_t>(f)] = std::string();
       return out;
     }
-    out[Field::Ready] = kOracleWait;
+    out[Edit::Ready] = kOracleWait;
     ComputeCoil(m, source);
 
-    out[Field::b1] = FormatResult(m.b1);
-    out[Field::N] = FormatResult(m.N);
-    out[Field::R] = FormatResult(m.R);
-    out[Field::Source2] = FormatResult(voltage ? m.I : m.U);
-    out[Field::j] = FormatResult(m.j / 1000000);
-    out[Field::jcond] = FormatResult(m.jcond / 1000000);
-    out[Field::P] = FormatResult(m.P);
-    out[Field::B0] = FormatResult(m.B0);
-    out[Field::K0] = FormatResult(m.K0);
+    out[Edit::b1] = FormatResult(m.b1);
+    out[Edit::N] = FormatResult(m.N);
+    out[Edit::R] = FormatResult(m.R);
+    out[Edit::Source2] = FormatResult(voltage ? m.I : m.U);
+    out[Edit::j] = FormatResult(m.j / 1000000);
+    out[Edit::jcond] = FormatResult(m.jcond / 1000000);
+    out[Edit::P] = FormatResult(m.P);
+    out[Edit::B0] = FormatResult(m.B0);
+    out[Edit::K0] = FormatResult(m.K0);
     const long double x = m.x, y = m.y, z = m.z, I = m.I;
     const long double bx = CalcBx(m, x, y, z, I);
-    out[Field::Bx] = ExpectedComponentText(bx, CalcBmod(m, x, y, z, I));
+    out[Edit::Bx] = ExpectedComponentText(bx, CalcBmod(m, x, y, z, I));
     const long double by = CalcBy(m, x, y, z, I);
-    out[Field::By] = ExpectedComponentText(by, CalcBmod(m, x, y, z, I));
+    out[Edit::By] = ExpectedComponentText(by, CalcBmod(m, x, y, z, I));
     const long double bz = CalcBz(m, x, y, z, I);
-    out[Field::Bz] = ExpectedComponentText(bz, CalcBmod(m, x, y, z, I));
-    out[Field::Bmod] = FormatResult(CalcBmod(m, x, y, z, I));
-    out[Field::Fi0] = ExpectedAngleText(CalcFi(m, x, y, z));
-    out[Field::m] = FormatResult(m.m);
-    out[Field::Ready] = kOracleReady;
+    out[Edit::Bz] = ExpectedComponentText(bz, CalcBmod(m, x, y, z, I));
+    out[Edit::Bmod] = FormatResult(CalcBmod(m, x, y, z, I));
+    out[Edit::Fi0] = ExpectedAngleText(CalcFi(m, x, y, z));
+    out[Edit::m] = FormatResult(m.m);
+    out[Edit::Ready] = kOracleReady;
   } catch (const Error& e) {
     out.error = e.what();
     ResetArithmeticState();

@@ -40,13 +40,13 @@ TEST(CalculateRandomTest, LeavesWhatTheContractSaysAfterEveryCommand) {
     SCOPED_TRACE(n);
     if (texts.Pick(8) == 0)
       form.source = texts.Pick(2) ? SourceKind::CurrentSource : SourceKind::VoltageSource;
-    for (Field f : kInputFields) {
+    for (Edit f : kInputFields) {
       const std::size_t i = FakeForm::Index(f);
       form.texts[i] = texts.Next(start.texts[i].c_str());
     }
-    for (int f = static_cast<int>(Field::N); f <= static_cast<int>(Field::Ready); ++f)
+    for (int f = static_cast<int>(Edit::N); f <= static_cast<int>(Edit::Ready); ++f)
       form.texts[static_cast<std::size_t>(f)] = kUntouched;
-    form.texts[FakeForm::Index(Field::b1)] = kUntouched;
+    form.texts[FakeForm::Index(Edit::b1)] = kUntouched;
 
     const CalculateOutcome expected = ExpectedCalculate(form.texts, form.source, model);
     const auto before = form.texts;
@@ -64,9 +64,9 @@ TEST(CalculateRandomTest, LeavesWhatTheContractSaysAfterEveryCommand) {
       ASSERT_EQ(form.texts[f], expected.written[f].value_or(before[f])) << "field " << f;
 
     errors += error.has_value();
-    checkFailures += !error && form.texts[FakeForm::Index(Field::N)].empty();
-    faultsInReadOuts += error && form.texts[FakeForm::Index(Field::K0)] != kUntouched &&
-                        form.texts[FakeForm::Index(Field::m)] == kUntouched;
+    checkFailures += !error && form.texts[FakeForm::Index(Edit::N)].empty();
+    faultsInReadOuts += error && form.texts[FakeForm::Index(Edit::K0)] != kUntouched &&
+                        form.texts[FakeForm::Index(Edit::m)] == kUntouched;
   }
   // The texts reach every way the command can end; with twelve fields to
   // get right, few commands succeed.

@@ -21,16 +21,16 @@ namespace {
 // The fake form, also keeping every write in order.
 class RecordingForm : public FakeForm {
  public:
-  void SetText(Field field, const std::string& text) override {
+  void SetText(Edit field, const std::string& text) override {
     writes.emplace_back(field, text);
     FakeForm::SetText(field, text);
   }
-  std::vector<std::pair<Field, std::string>> writes;
+  std::vector<std::pair<Edit, std::string>> writes;
 };
 
-constexpr Field kResults[] = {Field::N,  Field::R,    Field::Source2, Field::j,  Field::jcond,
-                              Field::P,  Field::B0,   Field::K0,      Field::Bx, Field::By,
-                              Field::Bz, Field::Bmod, Field::Fi0,     Field::m};
+constexpr Edit kResults[] = {Edit::N,  Edit::R,    Edit::Source2, Edit::j,  Edit::jcond,
+                              Edit::P,  Edit::B0,   Edit::K0,      Edit::Bx, Edit::By,
+                              Edit::Bz, Edit::Bmod, Edit::Fi0,     Edit::m};
 
 class CalculateTest : public ::testing::Test {
  protected:
@@ -40,11 +40,11 @@ class CalculateTest : public ::testing::Test {
   }
   void TearDown() override { ResetArithmeticState(); }
 
-  std::string& text(Field field) { return form.texts[FakeForm::Index(field)]; }
+  std::string& text(Edit field) { return form.texts[FakeForm::Index(field)]; }
   void At(const char* x, const char* y, const char* z) {
-    text(Field::x) = x;
-    text(Field::y) = y;
-    text(Field::z) = z;
+    text(Edit::x) = x;
+    text(Edit::y) = y;
+    text(Edit::z) = z;
   }
   // The command as the shell runs it: an error ends it and is reported.
   std::optional<std::string> Run() {
@@ -73,7 +73,7 @@ enum class Side { Below, At, Above };
 struct ZeroRuleCase {
   const char* name;
   const char *x, *y, *z;
-  Field field;  // Bx, By, Bz: the component rule; Fi0: the angle rule
+  Edit field;  // Bx, By, Bz: the component rule; Fi0: the angle rule
   Side side;    // where the share (or the angle) lies against the threshold
   bool near;    // within a relative 1E-11 of it
 };
@@ -89,13 +89,13 @@ TEST_P(ZeroRuleTest, ShowsZeroUpToTheThresholdAndTheValueBeyond) {
 
   const CoilModel& m = model;
   long double value = 0, measure = 0, threshold = 0;
-  if (c.field == Field::Fi0) {
+  if (c.field == Edit::Fi0) {
     value = CalcFi(m, m.x, m.y, m.z);
     measure = value;
     threshold = 1E-4_ext;
   } else {
-    value = c.field == Field::Bx   ? CalcBx(m, m.x, m.y, m.z, m.I)
-            : c.field == Field::By ? CalcBy(m, m.x, m.y, m.z, m.I)
+    value = c.field == Edit::Bx   ? CalcBx(m, m.x, m.y, m.z, m.I)
+            : c.field == Edit::By ? CalcBy(m, m.x, m.y, m.z, m.I)
                                    : CalcBz(m, m.x, m.y, m.z, m.I);
     measure = (Ext(value) / Ext(CalcBmod(m, m.x, m.y, m.z, m.I))).value();
     threshold = 1E-6_ext;
@@ -132,40 +132,40 @@ TEST_P(ZeroRuleTest, ShowsZeroUpToTheThresholdAndTheValueBeyond) {
 // plane and Bz changes sign.
 const ZeroRuleCase kZeroRuleCases[] = {
     // The component rule.
-    {"Bx_just_below", "207187499994656361E-23", "0", "0.1", Field::Bx, Side::Below, true},
-    {"Bx_at", "1.97054292519885430966e-06", "0", "0.1055583", Field::Bx, Side::At, true},
-    {"Bx_just_above", "207187499994656362E-23", "0", "0.1", Field::Bx, Side::Above, true},
-    {"Bx_negative_just_above", "-207187499994656362E-23", "0", "0.1", Field::Bx, Side::Above, true},
-    {"Bx_negative_just_below", "-207187499994656361E-23", "0", "0.1", Field::Bx, Side::Below, true},
-    {"Bx_below_the_plane_just_above", "207187499994656362E-23", "0", "-0.1", Field::Bx, Side::Above,
+    {"Bx_just_below", "207187499994656361E-23", "0", "0.1", Edit::Bx, Side::Below, true},
+    {"Bx_at", "1.97054292519885430966e-06", "0", "0.1055583", Edit::Bx, Side::At, true},
+    {"Bx_just_above", "207187499994656362E-23", "0", "0.1", Edit::Bx, Side::Above, true},
+    {"Bx_negative_just_above", "-207187499994656362E-23", "0", "0.1", Edit::Bx, Side::Above, true},
+    {"Bx_negative_just_below", "-207187499994656361E-23", "0", "0.1", Edit::Bx, Side::Below, true},
+    {"Bx_below_the_plane_just_above", "207187499994656362E-23", "0", "-0.1", Edit::Bx, Side::Above,
      true},
-    {"Bx_below_the_plane_just_below", "207187499994656361E-23", "0", "-0.1", Field::Bx, Side::Below,
+    {"Bx_below_the_plane_just_below", "207187499994656361E-23", "0", "-0.1", Edit::Bx, Side::Below,
      true},
-    {"Bx_a_thousandth_of_the_field", "0.002", "0", "0.1", Field::Bx, Side::Above, false},
-    {"Bx_a_billionth_of_the_field", "2E-9", "0", "0.1", Field::Bx, Side::Below, false},
-    {"By_just_below", "0", "207187499994656361E-23", "0.1", Field::By, Side::Below, true},
-    {"By_at", "0", "1.97054292519885430966e-06", "0.1055583", Field::By, Side::At, true},
-    {"By_just_above", "0", "207187499994656362E-23", "0.1", Field::By, Side::Above, true},
-    {"By_negative_just_above", "0", "-207187499994656362E-23", "0.1", Field::By, Side::Above, true},
-    {"By_a_thousandth_of_the_field", "0", "0.002", "0.1", Field::By, Side::Above, false},
-    {"Bz_positive_just_above", "5220721281957290187E-19", "0", "0.1", Field::Bz, Side::Above, true},
-    {"Bz_positive_just_below", "5220721281957290188E-19", "0", "0.1", Field::Bz, Side::Below, true},
-    {"Bz_negative_just_below", "5220723378297852535E-19", "0", "0.1", Field::Bz, Side::Below, true},
-    {"Bz_negative_just_above", "5220723378297852536E-19", "0", "0.1", Field::Bz, Side::Above, true},
+    {"Bx_a_thousandth_of_the_field", "0.002", "0", "0.1", Edit::Bx, Side::Above, false},
+    {"Bx_a_billionth_of_the_field", "2E-9", "0", "0.1", Edit::Bx, Side::Below, false},
+    {"By_just_below", "0", "207187499994656361E-23", "0.1", Edit::By, Side::Below, true},
+    {"By_at", "0", "1.97054292519885430966e-06", "0.1055583", Edit::By, Side::At, true},
+    {"By_just_above", "0", "207187499994656362E-23", "0.1", Edit::By, Side::Above, true},
+    {"By_negative_just_above", "0", "-207187499994656362E-23", "0.1", Edit::By, Side::Above, true},
+    {"By_a_thousandth_of_the_field", "0", "0.002", "0.1", Edit::By, Side::Above, false},
+    {"Bz_positive_just_above", "5220721281957290187E-19", "0", "0.1", Edit::Bz, Side::Above, true},
+    {"Bz_positive_just_below", "5220721281957290188E-19", "0", "0.1", Edit::Bz, Side::Below, true},
+    {"Bz_negative_just_below", "5220723378297852535E-19", "0", "0.1", Edit::Bz, Side::Below, true},
+    {"Bz_negative_just_above", "5220723378297852536E-19", "0", "0.1", Edit::Bz, Side::Above, true},
     // The angle rule.
-    {"angle_just_below", "361610398200562369E-23", "0", "0.1", Field::Fi0, Side::Below, true},
-    {"angle_at", "3.60288063819196404704e-06", "0", "0.1003945", Field::Fi0, Side::At, true},
+    {"angle_just_below", "361610398200562369E-23", "0", "0.1", Edit::Fi0, Side::Below, true},
+    {"angle_at", "3.60288063819196404704e-06", "0", "0.1003945", Edit::Fi0, Side::At, true},
     // Above the threshold by less than the double nearest 1E-4 is above it.
-    {"angle_a_hair_above", "3.61553192421865956487e-06", "0", "0.1000170", Field::Fi0, Side::Above,
+    {"angle_a_hair_above", "3.61553192421865956487e-06", "0", "0.1000170", Edit::Fi0, Side::Above,
      true},
-    {"angle_just_above", "361610398200562370E-23", "0", "0.1", Field::Fi0, Side::Above, true},
-    {"angle_below_the_plane_just_below", "361610398200562369E-23", "0", "-0.1", Field::Fi0,
+    {"angle_just_above", "361610398200562370E-23", "0", "0.1", Edit::Fi0, Side::Above, true},
+    {"angle_below_the_plane_just_below", "361610398200562369E-23", "0", "-0.1", Edit::Fi0,
      Side::Below, true},
-    {"angle_below_the_plane_just_above", "361610398200562370E-23", "0", "-0.1", Field::Fi0,
+    {"angle_below_the_plane_just_above", "361610398200562370E-23", "0", "-0.1", Edit::Fi0,
      Side::Above, true},
-    {"angle_of_a_few_hundredths_of_a_degree", "0.001", "0", "0.1", Field::Fi0, Side::Above, false},
-    {"angle_of_a_field_pointing_down", "0.6", "0", "0.1", Field::Fi0, Side::Above, false},
-    {"angle_on_the_axis", "0", "0", "0.1", Field::Fi0, Side::Below, false},
+    {"angle_of_a_few_hundredths_of_a_degree", "0.001", "0", "0.1", Edit::Fi0, Side::Above, false},
+    {"angle_of_a_field_pointing_down", "0.6", "0", "0.1", Edit::Fi0, Side::Above, false},
+    {"angle_on_the_axis", "0", "0", "0.1", Edit::Fi0, Side::Below, false},
 };
 
 INSTANTIATE_TEST_SUITE_P(OffTheCentre, ZeroRuleTest, ::testing::ValuesIn(kZeroRuleCases),
@@ -174,12 +174,12 @@ INSTANTIATE_TEST_SUITE_P(OffTheCentre, ZeroRuleTest, ::testing::ValuesIn(kZeroRu
 // Where there is no field at all, every component shows "0" and the angle
 // is that of no field; no division by the zero modulus happens.
 TEST_F(CalculateTest, NoFieldShowsZeroComponentsAnywhere) {
-  text(Field::Source1) = "0";
+  text(Edit::Source1) = "0";
   At("0.2", "-0.1", "0.3");
   ASSERT_EQ(Run(), std::nullopt);
-  for (Field f : {Field::Bx, Field::By, Field::Bz}) EXPECT_EQ(text(f), "0");
-  EXPECT_EQ(text(Field::Bmod), FormatResult(0));
-  EXPECT_EQ(text(Field::Fi0), FormatResult(360));
+  for (Edit f : {Edit::Bx, Edit::By, Edit::Bz}) EXPECT_EQ(text(f), "0");
+  EXPECT_EQ(text(Edit::Bmod), FormatResult(0));
+  EXPECT_EQ(text(Edit::Fi0), FormatResult(360));
 }
 
 // ---------------------------------------------------------------------------
@@ -200,14 +200,14 @@ class ReadOutFaultTest : public CalculateTest, public ::testing::WithParamInterf
 TEST_P(ReadOutFaultTest, StopsAtTheFirstFieldReadOut) {
   const FaultCase& c = GetParam();
   At(c.x, c.y, c.z);
-  for (Field f : kResults) text(f) = "old";
+  for (Edit f : kResults) text(f) = "old";
   EXPECT_EQ(Run(), std::optional<std::string>(c.error));
 
-  EXPECT_EQ(text(Field::Ready), kStatusWait);
+  EXPECT_EQ(text(Edit::Ready), kStatusWait);
   const CoilModel& m = model;
-  EXPECT_EQ(text(Field::b1), FormatResult(m.b1));
-  EXPECT_EQ(text(Field::K0), FormatResult(m.K0));
-  for (Field f : {Field::Bx, Field::By, Field::Bz, Field::Bmod, Field::Fi0, Field::m})
+  EXPECT_EQ(text(Edit::b1), FormatResult(m.b1));
+  EXPECT_EQ(text(Edit::K0), FormatResult(m.K0));
+  for (Edit f : {Edit::Bx, Edit::By, Edit::Bz, Edit::Bmod, Edit::Fi0, Edit::m})
     EXPECT_EQ(text(f), "old");
   EXPECT_EQ(m.x, ParseNumber(c.x));
   EXPECT_EQ(m.z, ParseNumber(c.z));
@@ -232,7 +232,7 @@ INSTANTIATE_TEST_SUITE_P(Points, ReadOutFaultTest, ::testing::ValuesIn(kFaultCas
 // ones as they were, and the window untouched.
 
 struct InputCase {
-  Field field;
+  Edit field;
   long double CoilModel::*quantity;
   const char* text;
 };
@@ -240,12 +240,12 @@ struct InputCase {
 // Texts that differ from each other, so that a field read into the wrong
 // quantity shows.
 const InputCase kInputs[] = {
-    {Field::a1, &CoilModel::a1, "0.98"},   {Field::a2, &CoilModel::a2, "1.02"},
-    {Field::b2, &CoilModel::b2, "1.03"},   {Field::H, &CoilModel::H, "0.04"},
-    {Field::D, &CoilModel::D, "0.002"},    {Field::Lambda, &CoilModel::Lambda, "0.7"},
-    {Field::Roe, &CoilModel::Roe, "2E-8"}, {Field::Ro, &CoilModel::Ro, "8000"},
-    {Field::Source1, &CoilModel::U, "2"},  {Field::x, &CoilModel::x, "0.01"},
-    {Field::y, &CoilModel::y, "0.02"},     {Field::z, &CoilModel::z, "0.03"},
+    {Edit::a1, &CoilModel::a1, "0.98"},   {Edit::a2, &CoilModel::a2, "1.02"},
+    {Edit::b2, &CoilModel::b2, "1.03"},   {Edit::H, &CoilModel::H, "0.04"},
+    {Edit::D, &CoilModel::D, "0.002"},    {Edit::Lambda, &CoilModel::Lambda, "0.7"},
+    {Edit::Roe, &CoilModel::Roe, "2E-8"}, {Edit::Ro, &CoilModel::Ro, "8000"},
+    {Edit::Source1, &CoilModel::U, "2"},  {Edit::x, &CoilModel::x, "0.01"},
+    {Edit::y, &CoilModel::y, "0.02"},     {Edit::z, &CoilModel::z, "0.03"},
 };
 
 TEST_F(CalculateTest, ReadsEachInputIntoItsQuantityUntilATextIsNoNumber) {
@@ -274,9 +274,9 @@ TEST_F(CalculateTest, ReadsEachInputIntoItsQuantityUntilATextIsNoNumber) {
 // ---------------------------------------------------------------------------
 // What a whole command writes, in order.
 
-std::vector<std::pair<Field, std::string>> Cleared() {
-  std::vector<std::pair<Field, std::string>> writes;
-  for (Field f : kResults) writes.emplace_back(f, std::string());
+std::vector<std::pair<Edit, std::string>> Cleared() {
+  std::vector<std::pair<Edit, std::string>> writes;
+  for (Edit f : kResults) writes.emplace_back(f, std::string());
   return writes;
 }
 
@@ -288,47 +288,47 @@ TEST_F(CalculateTest, SuccessWritesWaitTwiceThenEveryReadOutThenReady) {
     const CalculateOutcome expected = Expected();
     ASSERT_EQ(Run(), std::nullopt);
 
-    std::vector<std::pair<Field, std::string>> writes = {{Field::Ready, kStatusWait},
-                                                         {Field::Ready, kStatusWait}};
-    for (int f = static_cast<int>(Field::b1); f <= static_cast<int>(Field::m); ++f) {
-      const auto field = static_cast<Field>(f);
-      if (field >= Field::N || field == Field::b1) writes.emplace_back(field, *expected.written[f]);
+    std::vector<std::pair<Edit, std::string>> writes = {{Edit::Ready, kStatusWait},
+                                                         {Edit::Ready, kStatusWait}};
+    for (int f = static_cast<int>(Edit::b1); f <= static_cast<int>(Edit::m); ++f) {
+      const auto field = static_cast<Edit>(f);
+      if (field >= Edit::N || field == Edit::b1) writes.emplace_back(field, *expected.written[f]);
     }
-    writes.emplace_back(Field::Ready, kStatusReady);
+    writes.emplace_back(Edit::Ready, kStatusReady);
     EXPECT_EQ(form.writes, writes);
     // Every read-out differs from "0" here, so none can stand for another.
-    for (Field f : kResults) EXPECT_NE(text(f), "0");
+    for (Edit f : kResults) EXPECT_NE(text(f), "0");
   }
 }
 
 TEST_F(CalculateTest, CurrentSourceReadsTheCurrentAndShowsTheVoltage) {
   form.source = SourceKind::CurrentSource;
-  text(Field::Source1) = "2";
+  text(Edit::Source1) = "2";
   ASSERT_EQ(Run(), std::nullopt);
   EXPECT_EQ(model.I, 2);
   EXPECT_EQ(model.U, 2 * model.R);
-  EXPECT_EQ(text(Field::Source2), FormatResult(model.U));
+  EXPECT_EQ(text(Edit::Source2), FormatResult(model.U));
 }
 
 TEST_F(CalculateTest, DensitiesAreShownPerSquareMillimetre) {
   ASSERT_EQ(Run(), std::nullopt);
-  EXPECT_EQ(text(Field::j), FormatResult(model.j / 1000000));
-  EXPECT_EQ(text(Field::jcond), FormatResult(model.jcond / 1000000));
+  EXPECT_EQ(text(Edit::j), FormatResult(model.j / 1000000));
+  EXPECT_EQ(text(Edit::jcond), FormatResult(model.jcond / 1000000));
   EXPECT_NE(FormatResult(model.j / 1000000), FormatResult(model.j / 100000));
 }
 
 TEST_F(CalculateTest, FailedCheckWritesItsMessageThenEmptiesTheResults) {
-  text(Field::Lambda) = "1";
+  text(Edit::Lambda) = "1";
   ASSERT_EQ(Run(), std::nullopt);
   auto writes = Cleared();
-  writes.insert(writes.begin(), {Field::Ready, "Введите Lambda < 1"});
+  writes.insert(writes.begin(), {Edit::Ready, "Введите Lambda < 1"});
   EXPECT_EQ(form.writes, writes);
 }
 
 TEST_F(CalculateTest, FaultInTheComputationLeavesWaitAndNoReadOut) {
-  text(Field::D) = "1E-1300";
+  text(Edit::D) = "1E-1300";
   EXPECT_EQ(Run(), std::optional<std::string>("Floating point division by zero"));
-  EXPECT_EQ(form.writes, (std::vector<std::pair<Field, std::string>>{{Field::Ready, kStatusWait}}));
+  EXPECT_EQ(form.writes, (std::vector<std::pair<Edit, std::string>>{{Edit::Ready, kStatusWait}}));
 }
 
 TEST_F(CalculateTest, ClearEmptiesTheResultsThenSaysReady) {
@@ -338,9 +338,9 @@ TEST_F(CalculateTest, ClearEmptiesTheResultsThenSaysReady) {
   form.writes.clear();
   Clear(form);
   auto writes = Cleared();
-  writes.emplace_back(Field::Ready, kStatusReady);
+  writes.emplace_back(Edit::Ready, kStatusReady);
   EXPECT_EQ(form.writes, writes);
-  EXPECT_EQ(text(Field::b1), before[FakeForm::Index(Field::b1)]);
+  EXPECT_EQ(text(Edit::b1), before[FakeForm::Index(Edit::b1)]);
   EXPECT_EQ(model.N, computed.N);
 }
 

@@ -17,7 +17,7 @@ using Kind = CalculateOutcome::Kind;
 
 struct OutcomeCase {
   const char* name;
-  Field field;  // the one text changed from the window's start texts
+  Edit field;  // the one text changed from the window's start texts
   const char* text;
   Kind kind;
   const char* message;
@@ -43,23 +43,23 @@ TEST_P(OutcomeTest, TellsHowTheCommandEndedAndWhatToShow) {
   EXPECT_EQ(outcome.kind, c.kind);
   EXPECT_EQ(outcome.message, c.message);
   if (c.kind != Kind::Error) {
-    EXPECT_EQ(form.Text(Field::Ready), c.message);
+    EXPECT_EQ(form.Text(Edit::Ready), c.message);
   }
 
   // After any of them the next command starts from a sound state: the start
   // texts compute again.
   FakeForm fresh;
   EXPECT_EQ(CalculateCatchingErrors(fresh, model).kind, Kind::Ready);
-  EXPECT_EQ(fresh.Text(Field::N), "229.2");
+  EXPECT_EQ(fresh.Text(Edit::N), "229.2");
 }
 
 const OutcomeCase kOutcomeCases[] = {
-    {"start_texts", Field::a1, "0.99", Kind::Ready, "Готов ..."},
-    {"no_number", Field::D, "abc", Kind::Error, "'abc' is not a valid floating point value."},
+    {"start_texts", Edit::a1, "0.99", Kind::Ready, "Готов ..."},
+    {"no_number", Edit::D, "abc", Kind::Error, "'abc' is not a valid floating point value."},
     // A check message is shown as it stands, without the box's full stop.
-    {"failed_check", Field::D, "0", Kind::CheckFailed, "Введите D > 0"},
-    {"division_by_zero", Field::D, "1E-1300", Kind::Error, "Floating point division by zero."},
-    {"point_on_the_turn", Field::x, "0.5", Kind::Error, "Invalid floating point operation."},
+    {"failed_check", Edit::D, "0", Kind::CheckFailed, "Введите D > 0"},
+    {"division_by_zero", Edit::D, "1E-1300", Kind::Error, "Floating point division by zero."},
+    {"point_on_the_turn", Edit::x, "0.5", Kind::Error, "Invalid floating point operation."},
 };
 
 INSTANTIATE_TEST_SUITE_P(Outcomes, OutcomeTest, ::testing::ValuesIn(kOutcomeCases),

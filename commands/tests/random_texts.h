@@ -7,7 +7,7 @@
 
 namespace tolvex::test {
 
-// Field texts of every kind a user could type: numbers of every magnitude,
+// Edit texts of every kind a user could type: numbers of every magnitude,
 // texts that are no numbers, inputs that fail each check, values that
 // overflow, divide by zero or underflow in the computation, and points on
 // the lines of the sides of the default coil's mean turn.

@@ -28,19 +28,19 @@ class StartTextsTest : public QObject {
     QFETCH(char, mark);
     LoadDecimalMarkFrom(std::string(1, mark));
     const TfTolvex_V10 window;
-    const std::pair<Field, const char*> inputs[] = {{Field::a1, "ea1"},
-                                                    {Field::a2, "ea2"},
-                                                    {Field::b1, "eb1"},
-                                                    {Field::b2, "eb2"},
-                                                    {Field::H, "eH"},
-                                                    {Field::D, "eD"},
-                                                    {Field::Lambda, "eLambda"},
-                                                    {Field::Roe, "eRoe"},
-                                                    {Field::Ro, "eRo"},
-                                                    {Field::Source1, "eSource1"},
-                                                    {Field::x, "ex"},
-                                                    {Field::y, "ey"},
-                                                    {Field::z, "ez"}};
+    const std::pair<Edit, const char*> inputs[] = {{Edit::a1, "ea1"},
+                                                    {Edit::a2, "ea2"},
+                                                    {Edit::b1, "eb1"},
+                                                    {Edit::b2, "eb2"},
+                                                    {Edit::H, "eH"},
+                                                    {Edit::D, "eD"},
+                                                    {Edit::Lambda, "eLambda"},
+                                                    {Edit::Roe, "eRoe"},
+                                                    {Edit::Ro, "eRo"},
+                                                    {Edit::Source1, "eSource1"},
+                                                    {Edit::x, "ex"},
+                                                    {Edit::y, "ey"},
+                                                    {Edit::z, "ez"}};
     for (const auto& [field, name] : inputs) {
       auto* edit = window.findChild<QLineEdit*>(QLatin1String(name));
       QVERIFY(edit);

@@ -1,10 +1,10 @@
-#include "field_accessible.h"
+#include "edit_accessible.h"
 
 #include <QAccessibleWidget>
 #include <QLabel>
 #include <QLineEdit>
 
-#include "field_caption.h"
+#include "edit_caption.h"
 
 namespace tolvex {
 
@@ -155,6 +155,6 @@ class FieldAccessible : public QAccessibleWidget,
 
 }  // namespace
 
-QAccessibleInterface* NewFieldAccessible(QLineEdit& field) { return new FieldAccessible(field); }
+QAccessibleInterface* NewEditAccessible(QLineEdit& field) { return new FieldAccessible(field); }
 
 }  // namespace tolvex

@@ -35,8 +35,4 @@ class BackgroundSampling : public QObject {
   bool pending_ = false;
 };
 
-// Everything one request computes, on the calling thread.
-std::optional<FieldSamples> SampleField(const CoilModel& coil, MapPlane plane,
-                                        const CancelFlag& cancelled);
-
 }  // namespace tolvex

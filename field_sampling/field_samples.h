@@ -17,4 +17,9 @@ struct FieldSamples {
   FieldValue onAxisAtPointZ;  // the profile's value at the point's z
 };
 
+// Everything the window draws for one coil, on the calling thread; nothing
+// once `cancelled` is set.
+std::optional<FieldSamples> SampleField(const CoilModel& coil, MapPlane plane,
+                                        const CancelFlag& cancelled);
+
 }  // namespace tolvex

@@ -1,4 +1,4 @@
-#include "field_caption.h"
+#include "edit_caption.h"
 
 #include <QLabel>
 #include <QLineEdit>

@@ -9,6 +9,6 @@ namespace tolvex {
 // it as the Menu key does, the convention on Linux desktops; opened from the
 // keyboard it starts on its first entry, which a screen reader then reads,
 // as a menu opened from a menu bar does.
-void OfferFieldMenus(QWidget& window);
+void OfferEditMenus(QWidget& window);
 
 }  // namespace tolvex

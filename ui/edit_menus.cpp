@@ -1,4 +1,4 @@
-#include "field_menus.h"
+#include "edit_menus.h"
 
 #include <QContextMenuEvent>
 #include <QCoreApplication>
@@ -56,7 +56,7 @@ class FieldMenus : public QObject {
 
 }  // namespace
 
-void OfferFieldMenus(QWidget& window) {
+void OfferEditMenus(QWidget& window) {
   auto* menus = new FieldMenus(&window);
   for (QLineEdit* field : window.findChildren<QLineEdit*>()) field->installEventFilter(menus);
 }

@@ -21,16 +21,16 @@ namespace {
 
 // The field window's own fields, as the commands name them.
 struct OwnField {
-  Field field;
+  Edit field;
   const char* name;
 };
-constexpr OwnField kReadOuts[] = {{Field::Source2, "eSource2"}, {Field::Bx, "eBx"},
-                                  {Field::By, "eBy"},           {Field::Bz, "eBz"},
-                                  {Field::Bmod, "eBmod"},       {Field::Fi0, "eFi0"}};
+constexpr OwnField kReadOuts[] = {{Edit::Source2, "eSource2"}, {Edit::Bx, "eBx"},
+                                  {Edit::By, "eBy"},           {Edit::Bz, "eBz"},
+                                  {Edit::Bmod, "eBmod"},       {Edit::Fi0, "eFi0"}};
 constexpr OwnField kInputs[] = {
-    {Field::Source1, "eSource1"}, {Field::x, "ex"}, {Field::y, "ey"}, {Field::z, "ez"}};
-constexpr Field kCoilInputs[] = {Field::a1, Field::a2,     Field::b2,  Field::H,
-                                 Field::D,  Field::Lambda, Field::Roe, Field::Ro};
+    {Edit::Source1, "eSource1"}, {Edit::x, "ex"}, {Edit::y, "ey"}, {Edit::z, "ez"}};
+constexpr Edit kCoilInputs[] = {Edit::a1, Edit::a2,     Edit::b2,  Edit::H,
+                                 Edit::D,  Edit::Lambda, Edit::Roe, Edit::Ro};
 
 }  // namespace
 
@@ -66,7 +66,7 @@ class FieldWindowTest : public QObject {
       expected.source = random.Pick(2) ? SourceKind::CurrentSource : SourceKind::VoltageSource;
       f.find<QRadioButton>(expected.source == SourceKind::CurrentSource ? "rbI" : "rbU")
           ->setChecked(true);
-      for (const Field field : kCoilInputs) {
+      for (const Edit field : kCoilInputs) {
         // The coil mostly as it starts, so that most runs get to the field.
         const std::string start = FakeForm().Text(field);
         f.coil.SetText(field, random.Pick(3) ? start : random.Next(start.c_str()));
@@ -187,13 +187,13 @@ class FieldWindowTest : public QObject {
   void followsTheDecimalMark() {
     FieldWindowFixture f;
     LoadDecimalMarkFrom(",");
-    f.coil.SetText(Field::a1, "0,99");
-    f.coil.SetText(Field::a2, "1,01");
-    f.coil.SetText(Field::b2, "1,01");
-    f.coil.SetText(Field::H, "0,03");
-    f.coil.SetText(Field::D, "0,001");
-    f.coil.SetText(Field::Lambda, "0,6");
-    f.coil.SetText(Field::Roe, "1,67E-8");
+    f.coil.SetText(Edit::a1, "0,99");
+    f.coil.SetText(Edit::a2, "1,01");
+    f.coil.SetText(Edit::b2, "1,01");
+    f.coil.SetText(Edit::H, "0,03");
+    f.coil.SetText(Edit::D, "0,001");
+    f.coil.SetText(Edit::Lambda, "0,6");
+    f.coil.SetText(Edit::Roe, "1,67E-8");
     f.edit("ez")->setText(QStringLiteral("0,2"));
     f.window->bCalcClick();
     LoadDecimalMarkFrom(".");

@@ -61,11 +61,11 @@ class FieldWindow : public QDialog, private FormView {
   void choosePoint(long double x, long double y, long double z);
 
   // FormView
-  std::string Text(Field field) const override;
-  void SetText(Field field, const std::string& text) override;
+  std::string Text(Edit field) const override;
+  void SetText(Edit field, const std::string& text) override;
   SourceKind Source() const override;
   // This window's own field for `field`, or null when it is kept aside.
-  QLineEdit* own(Field field) const;
+  QLineEdit* own(Edit field) const;
 
   const FormView& coil_;
   CoilModel model_;
@@ -73,7 +73,7 @@ class FieldWindow : public QDialog, private FormView {
   std::shared_ptr<const FieldSamples> samples_;
   // The read-outs of the coil itself that "Расчет" writes and this window
   // does not show (N, R, j, ...): kept here, never shown.
-  std::array<std::string, kFieldCount> unshown_;
+  std::array<std::string, kEditCount> unshown_;
 
   QLineEdit* ex_;
   QLineEdit* ey_;

@@ -11,6 +11,6 @@ namespace tolvex {
 // the last character of every value; here one run covers the whole text. The
 // field is labelled by the first label of its caption, and named by the
 // caption's whole text unless it has a name of its own.
-QAccessibleInterface* NewFieldAccessible(QLineEdit& field);
+QAccessibleInterface* NewEditAccessible(QLineEdit& field);
 
 }  // namespace tolvex

@@ -59,7 +59,7 @@ FieldWindow::FieldWindow(const FormView& coil, QWidget* parent)
   ez_->setText(QStringLiteral("0"));
   // The given value starts as the other window's, so that the first
   // "Расчет" here shows what it shows.
-  eSource1_->setText(QString::fromStdString(coil_.Text(Field::Source1)));
+  eSource1_->setText(QString::fromStdString(coil_.Text(Edit::Source1)));
   eReady_->setText(Utf8(kStatusReady));
   connectBindings();
   resize(1180, 860);
@@ -265,43 +265,43 @@ void FieldWindow::closeEvent(QCloseEvent* event) {
   QDialog::closeEvent(event);
 }
 
-QLineEdit* FieldWindow::own(Field field) const {
+QLineEdit* FieldWindow::own(Edit field) const {
   switch (field) {
-    case Field::Source1:
+    case Edit::Source1:
       return eSource1_;
-    case Field::x:
+    case Edit::x:
       return ex_;
-    case Field::y:
+    case Edit::y:
       return ey_;
-    case Field::z:
+    case Edit::z:
       return ez_;
-    case Field::Source2:
+    case Edit::Source2:
       return eSource2_;
-    case Field::Bx:
+    case Edit::Bx:
       return eBx_;
-    case Field::By:
+    case Edit::By:
       return eBy_;
-    case Field::Bz:
+    case Edit::Bz:
       return eBz_;
-    case Field::Bmod:
+    case Edit::Bmod:
       return eBmod_;
-    case Field::Fi0:
+    case Edit::Fi0:
       return eFi0_;
-    case Field::Ready:
+    case Edit::Ready:
       return eReady_;
     default:
       return nullptr;
   }
 }
 
-std::string FieldWindow::Text(Field field) const {
+std::string FieldWindow::Text(Edit field) const {
   if (QLineEdit* edit = own(field)) return edit->text().toStdString();
   // The coil as the other form has it at this moment.
-  if (field <= Field::Ro) return coil_.Text(field);
+  if (field <= Edit::Ro) return coil_.Text(field);
   return unshown_[static_cast<std::size_t>(field)];
 }
 
-void FieldWindow::SetText(Field field, const std::string& text) {
+void FieldWindow::SetText(Edit field, const std::string& text) {
   if (QLineEdit* edit = own(field)) {
     edit->setText(QString::fromStdString(text));
   } else {
