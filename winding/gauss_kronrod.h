@@ -6,11 +6,13 @@
 
 namespace tolvex::winding {
 
-// The integral of a vector function over [from, to], by the 15-point
+// The integral of a vector function over [from, to], by the 7-point
 // Gauss-Kronrod rule on panels, each halved until the difference between its
-// Kronrod and its 7-point Gauss sum, which overstates the Kronrod sum's own
+// Kronrod and its 3-point Gauss sum, which overstates the Kronrod sum's own
 // error by orders, is within the share of the tolerance that its width
-// carries. `breaks` are the points inside where the function jumps or has
+// carries. The short rule because the function is costly (eight arctangents
+// and two logarithms a call) and mostly smooth: seven calls settle a panel
+// far from the copper. `breaks` are the points inside where the function jumps or has
 // a kink: panels start and end there, so that no panel straddles one.
 //
 // The tolerance is relative to the size of the whole integral, as a first

@@ -9,22 +9,17 @@ namespace tolvex::winding {
 
 namespace gauss_kronrod {
 
-// The 15-point Kronrod nodes on [-1, 1], largest first, and their weights;
-// every other node (odd index) is a node of the 7-point Gauss rule, whose
-// weights follow.
-inline constexpr std::array<long double, 8> kNodes = {
-    0.991455371120812639206854697526329L, 0.949107912342758524526189684047851L,
-    0.864864423359769072789712788640926L, 0.741531185599394439863864773280788L,
-    0.586087235467691130294144845693013L, 0.405845151377397166906606412076961L,
-    0.207784955007898467600689403773245L, 0.0L};
-inline constexpr std::array<long double, 8> kKronrodWeights = {
-    0.022935322010529224963732008058970L, 0.063092092629978553290700663189204L,
-    0.104790010322250183839876322541518L, 0.140653259715525918745189590510238L,
-    0.169004726639267902826583426598550L, 0.190350578064785409913256402421014L,
-    0.204432940075298892414161999234649L, 0.209482141084727828012999174891714L};
-inline constexpr std::array<long double, 4> kGaussWeights = {
-    0.129484966168869693270611432679082L, 0.279705391489276667901467771423780L,
-    0.381830050505118944950369775488975L, 0.417959183673469387755102040816327L};
+// The 7-point Kronrod nodes on [-1, 1], largest first, and their weights;
+// the node of odd index and the centre are the nodes of the 3-point Gauss
+// rule, whose weights (5/9 and 8/9) follow.
+inline constexpr int kPairs = 3;
+inline constexpr std::array<long double, kPairs + 1> kNodes = {
+    0.9604912687080202834235070925776L, 0.7745966692414833770358530799564L,
+    0.4342437493468025580020715028684L, 0.0L};
+inline constexpr std::array<long double, kPairs + 1> kKronrodWeights = {
+    0.1046562260264672651938238571246L, 0.2684880898683334407285692972302L,
+    0.4013974147759622229050518186184L, 0.4509165386584741423451091740862L};
+inline constexpr std::array<long double, 2> kGaussWeights = {5.0L / 9, 8.0L / 9};
 
 struct Panel {
   Ext from, to;
@@ -37,13 +32,13 @@ Panel Apply(const Function& f, Ext from, Ext to) {
   const Ext half = (to - from) / 2;
   const Ext middle = from + half;
   const Vector3 centre = f(middle);
-  Vector3 kronrod = Ext(kKronrodWeights[7]) * centre;
-  Vector3 gauss = Ext(kGaussWeights[3]) * centre;
-  for (int i = 0; i < 7; ++i) {
+  Vector3 kronrod = Ext(kKronrodWeights[kPairs]) * centre;
+  Vector3 gauss = Ext(kGaussWeights[1]) * centre;
+  for (int i = 0; i < kPairs; ++i) {
     const Ext offset = half * Ext(kNodes[i]);
     const Vector3 pair = f(middle - offset) + f(middle + offset);
     kronrod = kronrod + Ext(kKronrodWeights[i]) * pair;
-    if (i % 2 == 1) gauss = gauss + Ext(kGaussWeights[i / 2]) * pair;
+    if (i == 1) gauss = gauss + Ext(kGaussWeights[0]) * pair;
   }
   return {from, to, half * kronrod, LargestComponent(half * (kronrod - gauss))};
 }

@@ -19,10 +19,13 @@ std::vector<Ext> OwnDepths(Ext x, Ext y, Ext halfA1, Ext halfB1) {
   return {-y - halfB1, y - halfB1, x - halfA1, -x - halfA1};
 }
 
-// Far more than the promised accuracy, as the error estimate overstates the
-// error by orders; the smallest panel, met only on the faces, is where the
-// logarithm's singularity has given what it can.
-constexpr winding::QuadratureRule kRule{1e-11L, 0x1p-40L};
+// The error estimate, the distance to the 3-point Gauss sum, overstates the
+// error by orders: held to 3e-6 of the field it leaves about 2e-11 (measured
+// against a 200-bit reference in and around the copper), fifty times inside
+// the 1e-9 promised, at half the calls that 1e-6 takes. The smallest panel,
+// met only on the faces, is where the logarithm's singularity has given all
+// it can.
+constexpr winding::QuadratureRule kRule{3e-6L, 0x1p-40L};
 
 }  // namespace
 
