@@ -58,20 +58,17 @@ Big DistanceToSegment(const BigVector& from, const BigVector& to, const BigVecto
 Big Clamp(const Big& v, const Big& lo, const Big& hi) { return v < lo ? lo : (v > hi ? hi : v); }
 
 using Integrand = std::function<BigVector(const Big& s, const Big& z)>;
-constexpr int kNodes = 16;
-// How often a cell with a turn through the point is halved before Duffy.
-constexpr int kHalvings = 6;
 
 struct Cell {
   Big s0, s1, z0, z1;
 };
 
-BigVector Tensor(const Integrand& f, const Cell& c) {
-  const GaussRule& g = Legendre(kNodes);
+BigVector Tensor(const Integrand& f, const Cell& c, int nodes) {
+  const GaussRule& g = Legendre(nodes);
   const Big hs = (c.s1 - c.s0) / 2, hz = (c.z1 - c.z0) / 2;
   BigVector sum{0, 0, 0};
-  for (int i = 0; i < kNodes; ++i)
-    for (int j = 0; j < kNodes; ++j)
+  for (int i = 0; i < nodes; ++i)
+    for (int j = 0; j < nodes; ++j)
       Add(sum, Scaled(g.weights[i] * g.weights[j],
                       f(c.s0 + hs * (g.nodes[i] + 1), c.z0 + hz * (g.nodes[j] + 1))));
   return Scaled(hs * hz, sum);
@@ -80,13 +77,13 @@ BigVector Tensor(const Integrand& f, const Cell& c) {
 // The triangle (corner, corner + p, corner + q) by u in [0, 1] along the
 // rays from the corner: the Jacobian u cancels a 1/r at the corner.
 BigVector Duffy(const Integrand& f, const Big& cs, const Big& cz, const BigVector& p,
-                const BigVector& q) {
-  const GaussRule& g = Legendre(kNodes);
+                const BigVector& q, int nodes) {
+  const GaussRule& g = Legendre(nodes);
   const Big area = abs(p[0] * q[1] - p[1] * q[0]);
   BigVector sum{0, 0, 0};
-  for (int i = 0; i < kNodes; ++i) {
+  for (int i = 0; i < nodes; ++i) {
     const Big u = (g.nodes[i] + 1) / 2;
-    for (int j = 0; j < kNodes; ++j) {
+    for (int j = 0; j < nodes; ++j) {
       const Big v = (g.nodes[j] + 1) / 2;
       const Big ds = u * (p[0] + v * (q[0] - p[0])), dz = u * (p[1] + v * (q[1] - p[1]));
       Add(sum, Scaled(g.weights[i] * g.weights[j] * u, f(cs + ds, cz + dz)));
@@ -107,35 +104,35 @@ Cell Between(const Big& a, const Big& b, const Big& c, const Big& d) {
 // two triangles take it out of the small corner cell. A turn passing near
 // the point is halved until the corner cell is no larger than the distance.
 BigVector Graded(const Integrand& f, const Cell& c, const Big& cs, const Big& cz, const Big& near,
-                 int halvings) {
+                 int halvings, int nodes) {
   const Big os = (cs - c.s0) < (c.s1 - cs) ? c.s1 : c.s0;  // the opposite corner
   const Big oz = (cz - c.z0) < (c.z1 - cz) ? c.z1 : c.z0;
   const Big ws = abs(os - cs), wz = abs(oz - cz);
   if (ws > wz * 2) {
     const Big ms = (cs + os) / 2;
-    BigVector sum = Graded(f, Between(cs, ms, cz, oz), cs, cz, near, halvings);
-    Add(sum, Tensor(f, Between(ms, os, cz, oz)));
+    BigVector sum = Graded(f, Between(cs, ms, cz, oz), cs, cz, near, halvings, nodes);
+    Add(sum, Tensor(f, Between(ms, os, cz, oz), nodes));
     return sum;
   }
   if (wz > ws * 2) {
     const Big mz = (cz + oz) / 2;
-    BigVector sum = Graded(f, Between(cs, os, cz, mz), cs, cz, near, halvings);
-    Add(sum, Tensor(f, Between(cs, os, mz, oz)));
+    BigVector sum = Graded(f, Between(cs, os, cz, mz), cs, cz, near, halvings, nodes);
+    Add(sum, Tensor(f, Between(cs, os, mz, oz), nodes));
     return sum;
   }
   // The distance of a turn through the point comes out as a rounding error.
   const bool through = !(near > (ws + wz) * Big(1e-30L));
   if (through && halvings == 0) {
-    BigVector sum = Duffy(f, cs, cz, {os - cs, 0, 0}, {os - cs, oz - cz, 0});
-    Add(sum, Duffy(f, cs, cz, {os - cs, oz - cz, 0}, {0, oz - cz, 0}));
+    BigVector sum = Duffy(f, cs, cz, {os - cs, 0, 0}, {os - cs, oz - cz, 0}, nodes);
+    Add(sum, Duffy(f, cs, cz, {os - cs, oz - cz, 0}, {0, oz - cz, 0}, nodes));
     return sum;
   }
-  if (!through && !(ws > near || wz > near)) return Tensor(f, c);
+  if (!through && !(ws > near || wz > near)) return Tensor(f, c, nodes);
   const Big ms = (cs + os) / 2, mz = (cz + oz) / 2;
-  BigVector sum = Graded(f, Between(cs, ms, cz, mz), cs, cz, near, halvings - 1);
-  Add(sum, Tensor(f, Between(ms, os, cz, mz)));
-  Add(sum, Tensor(f, Between(cs, ms, mz, oz)));
-  Add(sum, Tensor(f, Between(ms, os, mz, oz)));
+  BigVector sum = Graded(f, Between(cs, ms, cz, mz), cs, cz, near, halvings - 1, nodes);
+  Add(sum, Tensor(f, Between(ms, os, cz, mz), nodes));
+  Add(sum, Tensor(f, Between(cs, ms, mz, oz), nodes));
+  Add(sum, Tensor(f, Between(ms, os, mz, oz), nodes));
   return sum;
 }
 
@@ -145,16 +142,18 @@ struct Special {
 
 bool Equal(const Big& a, const Big& b) { return !(a < b) && !(b < a); }
 
-BigVector OverCell(const Integrand& f, const Cell& c, const std::vector<Special>& specials) {
+BigVector OverCell(const Integrand& f, const Cell& c, const std::vector<Special>& specials,
+                   const ReferenceRule& rule) {
   std::vector<const Special*> at;
   for (const auto& sp : specials)
     if ((Equal(sp.s, c.s0) || Equal(sp.s, c.s1)) && (Equal(sp.z, c.z0) || Equal(sp.z, c.z1)))
       at.push_back(&sp);
-  if (at.empty()) return Tensor(f, c);
-  if (at.size() == 1) return Graded(f, c, at[0]->s, at[0]->z, at[0]->near, kHalvings);
+  if (at.empty()) return Tensor(f, c, rule.nodes);
+  if (at.size() == 1)
+    return Graded(f, c, at[0]->s, at[0]->z, at[0]->near, rule.halvings, rule.nodes);
   const Big middle = (c.s0 + c.s1) / 2;
-  BigVector sum = OverCell(f, {c.s0, middle, c.z0, c.z1}, specials);
-  Add(sum, OverCell(f, {middle, c.s1, c.z0, c.z1}, specials));
+  BigVector sum = OverCell(f, {c.s0, middle, c.z0, c.z1}, specials, rule);
+  Add(sum, OverCell(f, {middle, c.s1, c.z0, c.z1}, specials, rule));
   return sum;
 }
 
@@ -201,7 +200,8 @@ const GaussRule& Legendre(int n) {
   return rule;
 }
 
-BigVector ReferenceAverage(const ReferenceWinding& w, const BigVector& point) {
+BigVector ReferenceAverage(const ReferenceWinding& w, const BigVector& point,
+                           const ReferenceRule& rule) {
   const Big halfH = w.height / 2;
   const Integrand f = [&](const Big& s, const Big& z) { return TurnField(w, s, z, point); };
   // Each side's depth through the point, clamped to the winding: S1, S2, S3, S4.
@@ -223,7 +223,7 @@ BigVector ReferenceAverage(const ReferenceWinding& w, const BigVector& point) {
   BigVector sum{0, 0, 0};
   for (std::size_t i = 0; i + 1 < sCuts.size(); ++i)
     for (std::size_t j = 0; j + 1 < zCuts.size(); ++j)
-      Add(sum, OverCell(f, {sCuts[i], sCuts[i + 1], zCuts[j], zCuts[j + 1]}, specials));
+      Add(sum, OverCell(f, {sCuts[i], sCuts[i + 1], zCuts[j], zCuts[j + 1]}, specials, rule));
   return Scaled(Big(1) / (w.depth * w.height), sum);
 }
 

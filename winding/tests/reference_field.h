@@ -22,9 +22,20 @@ struct ReferenceWinding {
   Big a1, b1, depth, height;  // a1, b1, t = (a2 - a1)/2 and H
 };
 
+// The Gauss-Legendre order of every cell, and how often a cell with a turn
+// through the point is halved before Duffy's triangles. The defaults agree
+// with the finest setting tried to about 5e-11 of |B| in the copper and on
+// its faces and to 1e-16 away from it, in a fraction of a second a point;
+// {16, 6} to about 1e-16 everywhere, four times slower.
+struct ReferenceRule {
+  int nodes = 10;
+  int halvings = 3;
+};
+
 // The average over the section of the thin turn's field, in units of
 // mu0*N*I/(4*pi), at (x, y, z).
-BigVector ReferenceAverage(const ReferenceWinding& w, const BigVector& point);
+BigVector ReferenceAverage(const ReferenceWinding& w, const BigVector& point,
+                           const ReferenceRule& rule = {});
 
 // The axial field at the centre from its one-dimensional form: the height
 // integrated in closed form, the depth by quadrature; the same units.

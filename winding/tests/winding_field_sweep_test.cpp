@@ -7,27 +7,15 @@
 #include <cstdio>
 #include <random>
 
-#include "constants.h"
-#include "reference_field.h"
-#include "winding_field.h"
+#include "reference_comparison.h"
 
 namespace tolvex {
 namespace {
 
-using test::Big;
+using test::CompactCoil;
+using test::Sample;
 
 constexpr long double kA1 = 0.04L, kA2 = 0.06L, kB1 = 0.02L, kB2 = 0.04L, kH = 0.03L;
-
-CoilModel CompactCoil() {
-  CoilModel m;
-  m.a1 = kA1;
-  m.a2 = kA2;
-  m.b1 = kB1;
-  m.b2 = kB2;
-  m.H = kH;
-  m.N = 1;
-  return m;
-}
 
 bool InCopper(long double x, long double y, long double z) {
   const bool inOuter = std::fabs(x) <= kA2 / 2 && std::fabs(y) <= kB2 / 2;
@@ -35,22 +23,29 @@ bool InCopper(long double x, long double y, long double z) {
   return inOuter && !inHole && std::fabs(z) <= kH / 2;
 }
 
-// |B - reference| / |reference| at one point.
+// The finest reference: its own error is far below anything measured.
 long double RelativeError(long double x, long double y, long double z) {
-  const CoilModel coil = CompactCoil();
-  const FieldComponents b = WindingField(coil, x, y, z, 1);
-  const test::ReferenceWinding w{Big(kA1), Big(kB1), (Big(kA2) - Big(kA1)) / 2, Big(kH)};
-  const auto average = test::ReferenceAverage(w, {x, y, z});
-  const Big unit = Big(MU0) / Big(FOUR_PI_APPROX);
-  const long double got[3] = {b.Bx, b.By, b.Bz};
-  long double error2 = 0, size2 = 0;
-  for (int i = 0; i < 3; ++i) {
-    const long double r = (unit * average[i]).ld();
-    error2 += (got[i] - r) * (got[i] - r);
-    size2 += r * r;
-  }
-  return std::sqrt(error2 / size2);
+  return test::RelativeError(CompactCoil(), x, y, z, {16, 6});
 }
+
+// The points of the fast test's kinds that it leaves out.
+const Sample kMoreSamples[] = {
+    {"on the axis above", 0, 0, 0.03L, 1e-9L},
+    {"over the top face", 0.024L, 0.003L, 0.019L, 1e-9L},
+    {"in the copper of a short side", 0.003L, -0.017L, -0.01L, 1e-7L},
+    {"in the copper of a corner", 0.024L, 0.013L, 0.002L, 1e-7L},
+    {"on the outer face", 0.03L, 0.004L, 0.003L, 1e-7L},
+    {"on the inner face", -0.002L, 0.01L, -0.006L, 1e-7L},
+};
+
+class MorePoints : public testing::TestWithParam<Sample> {};
+
+TEST_P(MorePoints, WithinTheToleranceOfTheModulus) {
+  const Sample& p = GetParam();
+  EXPECT_LE(RelativeError(p.x, p.y, p.z), p.tolerance) << p.where;
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, MorePoints, testing::ValuesIn(kMoreSamples));
 
 class Sweep : public testing::Test {
  protected:

@@ -9,65 +9,34 @@
 #include <string>
 
 #include "constants.h"
-#include "reference_field.h"
+#include "reference_comparison.h"
 
 namespace tolvex {
 namespace {
 
 using test::Big;
-using test::BigVector;
+using test::CompactCoil;
+using test::FieldUnit;
+using test::ReferenceOf;
+using test::Sample;
 
-// The compact coil: a1 = 0.04, a2 = 0.06, b2 = 0.04, H = 0.03 m, so
-// t = 0.01 and b1 = 0.02; one ampere-turn.
-CoilModel CompactCoil() {
-  CoilModel m;
-  m.a1 = 0.04L;
-  m.a2 = 0.06L;
-  m.b2 = 0.04L;
-  m.b1 = 0.02L;
-  m.H = 0.03L;
-  m.N = 1;
-  m.I = 1;
-  m.aAvg = 0.05L;
-  m.bAvg = 0.03L;
-  return m;
-}
-
-test::ReferenceWinding ReferenceOf(const CoilModel& m) {
-  return {Big(m.a1), Big(m.b1), (Big(m.a2) - Big(m.a1)) / 2, Big(m.H)};
-}
-
-// mu0 N I/(4 pi) as the code under test holds it, to take the reference
-// from its units to T.
-Big FieldUnit(const CoilModel& m, long double I) {
-  return Big(MU0) * Big(m.N) * Big(I) / Big(FOUR_PI_APPROX);
-}
-
-struct Sample {
-  const char* where;
-  long double x, y, z;
-  long double tolerance;  // of |B|
-};
-
-// Each row its own kind of point: the figures of the contract are 1e-9 of
-// |B| away from the copper and 1e-7 in it and on its faces.
+// One point of each kind; winding_field_sweep_test holds more.
 const Sample kSamples[] = {
-    {"centre", 0, 0, 0, 1e-9},
-    {"in the hole, off every axis", 0.012L, -0.006L, 0.011L, 1e-9},
-    {"on the axis above", 0, 0, 0.03L, 1e-9},
-    {"beside the outer face", 0.036L, 0.004L, -0.002L, 1e-9},
-    {"over the top face", 0.024L, 0.003L, 0.019L, 1e-9},
-    {"outside, off every plane", 0.05L, -0.04L, 0.025L, 1e-9},
-    {"in the copper of a long side", 0.025L, 0.001L, 0.004L, 1e-7},
-    {"in the copper of a short side", 0.003L, -0.017L, -0.01L, 1e-7},
-    {"in the copper of a corner", 0.024L, 0.013L, 0.002L, 1e-7},
-    {"on the top face", 0.026L, -0.002L, 0.015L, 1e-7},
-    {"on the outer face", 0.03L, 0.004L, 0.003L, 1e-7},
-    {"on the inner face", -0.002L, 0.01L, -0.006L, 1e-7},
-    {"on an edge", 0.03L, 0.002L, -0.015L, 1e-7},
+    {"centre", 0, 0, 0, 1e-9L},
+    {"in the hole, off every axis", 0.012L, -0.006L, 0.011L, 1e-9L},
+    {"beside the outer face", 0.036L, 0.004L, -0.002L, 1e-9L},
+    {"outside, off every plane", 0.05L, -0.04L, 0.025L, 1e-9L},
+    {"in the copper of a long side", 0.025L, 0.001L, 0.004L, 1e-7L},
+    {"on the top face", 0.026L, -0.002L, 0.015L, 1e-7L},
+    {"on an edge", 0.03L, 0.002L, -0.015L, 1e-7L},
 };
 
 class WindingFieldAgainstReference : public testing::TestWithParam<Sample> {};
+
+TEST_P(WindingFieldAgainstReference, WithinTheToleranceOfTheModulus) {
+  const Sample& p = GetParam();
+  EXPECT_LE(test::RelativeError(CompactCoil(), p.x, p.y, p.z), p.tolerance) << p.where;
+}
 
 // The size of the difference of two vectors, and of the second.
 long double Distance(const long double (&a)[3], const long double (&b)[3]) {
@@ -78,21 +47,6 @@ long double Distance(const long double (&a)[3], const long double (&b)[3]) {
 long double Size(const long double (&a)[3]) {
   const long double zero[3] = {0, 0, 0};
   return Distance(a, zero);
-}
-
-TEST_P(WindingFieldAgainstReference, WithinTheToleranceOfTheModulus) {
-  const Sample& p = GetParam();
-  const CoilModel coil = CompactCoil();
-  const FieldComponents b = WindingField(coil, p.x, p.y, p.z, coil.I);
-  const BigVector average = test::ReferenceAverage(ReferenceOf(coil), {p.x, p.y, p.z});
-  const Big unit = FieldUnit(coil, coil.I);
-  // The reference rounded to long double: far finer than the tolerance.
-  const long double ref[3] = {(unit * average[0]).ld(), (unit * average[1]).ld(),
-                              (unit * average[2]).ld()};
-  const long double got[3] = {b.Bx, b.By, b.Bz};
-  EXPECT_LE(Distance(got, ref), p.tolerance * Size(ref))
-      << p.where << ": got (" << got[0] << ", " << got[1] << ", " << got[2] << "), reference ("
-      << ref[0] << ", " << ref[1] << ", " << ref[2] << ")";
 }
 
 INSTANTIATE_TEST_SUITE_P(Points, WindingFieldAgainstReference, testing::ValuesIn(kSamples),
