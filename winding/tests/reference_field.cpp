@@ -182,7 +182,7 @@ const GaussRule& Legendre(int n) {
   auto& rule = rules[n];
   if (!rule.nodes.empty()) return rule;
   for (int i = 1; i <= n; ++i) {
-    Big x = std::cos(M_PI * (i - 0.25) / (n + 0.5));
+    Big x = std::cos(3.14159265358979323846 * (i - 0.25) / (n + 0.5));
     Big derivative;
     for (int iteration = 0; iteration < 8; ++iteration) {
       Big p0 = 1, p1 = x;
