@@ -19,7 +19,7 @@ inline Ext LargestComponent(Vector3 a) {
 }
 
 // The field point seen from the winding: its coordinates, and the heights
-// of the point over the winding's bottom and top planes.
+// of the point over the winding's top and bottom planes.
 struct SheetPoint {
   Ext x, y;
   Ext zLow;   // the point's height over the top plane, z - H/2
