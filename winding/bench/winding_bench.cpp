@@ -1,0 +1,53 @@
+// The time for the winding's field at one point, in the hole, beside the
+// copper and in it, and for its B0, as the field window and tolvex-calc
+// would spend it.
+#include <benchmark/benchmark.h>
+
+#include "arithmetic_mode.h"
+#include "winding_field.h"
+
+namespace tolvex {
+namespace {
+
+// The compact coil: a1 = 0.04, a2 = 0.06, b2 = 0.04, H = 0.03 m.
+CoilModel CompactCoil() {
+  CoilModel m;
+  m.a1 = 0.04L;
+  m.a2 = 0.06L;
+  m.b2 = 0.04L;
+  m.b1 = 0.02L;
+  m.H = 0.03L;
+  m.N = 100;
+  m.I = 1;
+  return m;
+}
+
+struct Point {
+  long double x, y, z;
+};
+constexpr Point kPoints[] = {
+    {0.012L, -0.006L, 0.011L},  // in the hole
+    {0.036L, 0.004L, -0.002L},  // 6 mm beside the outer face
+    {0.025L, 0.001L, 0.004L},   // in the copper
+    {0.2L, 0.1L, 0.15L},        // well away
+};
+
+void BM_WindingField(benchmark::State& state) {
+  SetArithmeticMode();
+  const CoilModel coil = CompactCoil();
+  const Point p = kPoints[state.range(0)];
+  for (auto _ : state) benchmark::DoNotOptimize(WindingField(coil, p.x, p.y, p.z, coil.I));
+}
+BENCHMARK(BM_WindingField)->DenseRange(0, 3)->Unit(benchmark::kMicrosecond);
+
+void BM_WindingB0(benchmark::State& state) {
+  SetArithmeticMode();
+  const CoilModel coil = CompactCoil();
+  for (auto _ : state) benchmark::DoNotOptimize(WindingB0(coil));
+}
+BENCHMARK(BM_WindingB0)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+}  // namespace tolvex
+
+BENCHMARK_MAIN();

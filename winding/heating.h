@@ -1,0 +1,67 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "coil_model.h"
+
+namespace tolvex {
+
+// The wire materials of the main window with what the heating needs of
+// them: the temperature coefficient of resistance (1/K) and the specific
+// heat (J/(kg*K)). The window's inputs start from these and stay editable.
+enum class WireMaterial { Copper, Aluminium, Iron };
+
+struct MaterialHeat {
+  long double temperatureCoefficient;  // alphaR, 1/K
+  long double specificHeat;            // c, J/(kg*K)
+};
+
+MaterialHeat HeatOf(WireMaterial material);
+
+// The inputs of the heating beside the computed coil, SI units, degrees
+// Celsius for temperatures.
+struct HeatingInputs {
+  long double ambient = 20;                       // Ta
+  long double heatTransfer = 12;                  // alpha, W/(m^2*K)
+  long double temperatureCoefficient = 0.00393L;  // alphaR, 1/K
+  long double specificHeat = 385;                 // c, J/(kg*K)
+  long double allowedTemperature = 105;           // Tmax
+};
+
+// The first input that makes no sense, as the status text to show (UTF-8),
+// or nothing. A NaN fails the first check that looks at it.
+std::optional<std::string> CheckHeatingInputs(const HeatingInputs& inputs);
+
+// The steady state of the winding and the limits of its drive. The
+// resistance R of the coil holds at 20 degrees and rises by alphaR per
+// kelvin; the winding gives its heat to the air through its outer side and
+// both ends (the inner face lies on the frame) with one coefficient alpha.
+struct Heating {
+  long double coolingArea;        // S, m^2
+  long double rise;               // dT, K
+  long double temperature;        // T, deg C
+  long double resistance;         // R at T, ohm
+  long double sourceAtT;          // the current (voltage source) or voltage (current source) at T
+  long double power;              // P at T, W
+  long double timeConstant;       // m*c/(alpha*S), s
+  long double allowedPower;       // P_max, W
+  long double allowedResistance;  // R_max, ohm
+  long double allowedCurrent;     // I_max, A
+  long double allowedVoltage;     // U_max, V
+};
+
+// A current source whose heating outgrows the cooling (alpha*S <= I^2 R
+// alphaR) leaves the winding no steady state: the answer is then this
+// text, and no figures.
+struct HeatingOutcome {
+  std::optional<Heating> heating;
+  std::optional<std::string> status;
+};
+
+// Reads a1, a2, b1, b2, H, R, m and U (voltage source) or I (current
+// source) of a computed coil; the inputs must have passed the checks.
+HeatingOutcome ComputeHeating(const CoilModel& coil, SourceKind source,
+                              const HeatingInputs& inputs);
+
+}  // namespace tolvex

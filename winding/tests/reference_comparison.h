@@ -1,0 +1,64 @@
+#pragma once
+
+// The winding's field set against the 200-bit reference: the coil both
+// tests use and the relative error of the code under test at one point.
+
+#include <cmath>
+
+#include "constants.h"
+#include "reference_field.h"
+#include "winding_field.h"
+
+namespace tolvex::test {
+
+// The compact coil: a1 = 0.04, a2 = 0.06, b2 = 0.04, H = 0.03 m, so
+// t = 0.01 and b1 = 0.02; one ampere-turn.
+inline CoilModel CompactCoil() {
+  CoilModel m;
+  m.a1 = 0.04L;
+  m.a2 = 0.06L;
+  m.b2 = 0.04L;
+  m.b1 = 0.02L;
+  m.H = 0.03L;
+  m.N = 1;
+  m.I = 1;
+  m.aAvg = 0.05L;
+  m.bAvg = 0.03L;
+  return m;
+}
+
+inline ReferenceWinding ReferenceOf(const CoilModel& m) {
+  return {Big(m.a1), Big(m.b1), (Big(m.a2) - Big(m.a1)) / 2, Big(m.H)};
+}
+
+// mu0 N I/(4 pi) as the code under test holds it: the reference's unit in T.
+inline Big FieldUnit(const CoilModel& m, long double I) {
+  return Big(MU0) * Big(m.N) * Big(I) / Big(FOUR_PI_APPROX);
+}
+
+// |B - reference| / |reference| at (x, y, z) for the model's own current.
+inline long double RelativeError(const CoilModel& coil, long double x, long double y, long double z,
+                                 const ReferenceRule& rule = {}) {
+  const FieldComponents b = WindingField(coil, x, y, z, coil.I);
+  const BigVector average = ReferenceAverage(ReferenceOf(coil), {x, y, z}, rule);
+  const Big unit = FieldUnit(coil, coil.I);
+  const long double got[3] = {b.Bx, b.By, b.Bz};
+  long double error2 = 0, size2 = 0;
+  for (int i = 0; i < 3; ++i) {
+    // The reference rounded to long double: far finer than any tolerance.
+    const long double r = (unit * average[i]).ld();
+    error2 += (got[i] - r) * (got[i] - r);
+    size2 += r * r;
+  }
+  return std::sqrt(error2 / size2);
+}
+
+// Points of each kind, with the tolerance the contract gives them: 1e-9 of
+// |B| away from the copper, 1e-7 in it and on its faces.
+struct Sample {
+  const char* where;
+  long double x, y, z;
+  long double tolerance;
+};
+
+}  // namespace tolvex::test

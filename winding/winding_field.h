@@ -1,0 +1,28 @@
+#pragma once
+
+#include "coil_model.h"
+#include "turn_field.h"
+
+namespace tolvex {
+
+// The field of the winding as it is wound, not of its mean turn: nested
+// rectangles with sharp corners, the turn at build depth s in [0, t]
+// (t = (a2 - a1)/2) having the half-sides a1/2 + s and b1/2 + s, lying in a
+// plane z' in [-H/2, H/2], the N*I ampere-turns spread evenly over the
+// section t x H. The induction in T at (x, y, z) in m for the current I in
+// A is the thin turn's field (the same constant mu0/(4 pi)) averaged over
+// that section, so a winding shrunk to its mean turn gives the thin turn's
+// field. Finite everywhere, in the copper and on its faces too; the vector
+// is good to a few times 1e-11 of |B| there and away from it alike. Not bit
+// for bit the same on every backend (the x87 one takes the unit's own
+// logarithm and arctangent), but far inside the four digits shown.
+// Reads a1, a2, b1, H and N of the model. The modulus and the angle follow
+// from the components with ModulusOf and AngleOf.
+FieldComponents WindingField(const CoilModel& model, long double x, long double y, long double z,
+                             long double I);
+
+// The winding's induction at the centre for the model's own current, in T:
+// the counterpart of B0.
+long double WindingB0(const CoilModel& model);
+
+}  // namespace tolvex
