@@ -16,6 +16,11 @@ if(BUILD_TESTING)
       LIBRARIES tolvex_winding_inductance_${backend} Tolvex::MPFR)
     tolvex_backend_name(name winding_inductance_tests ${backend})
     target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/calc/tests)
+    # The fine sweep against the reference takes minutes: label slow.
+    tolvex_backend_name(name winding_inductance_slow_tests ${backend})
+    tolvex_test(${name} SOURCES ${TOLVEX_INDUCTANCE_DIR}/tests/inductance_slow_test.cpp
+      LIBRARIES tolvex_winding_inductance_${backend} Tolvex::MPFR LABELS slow ${backend})
+    target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/calc/tests)
   endforeach()
 endif()
 

@@ -39,28 +39,29 @@ struct Section {
   Ext t, H;    // the section beside the hole
 };
 
-// A distance between two lines, with its logarithm: asinh(w / rho) is
-// formed as ln(w + r) - ln(rho) for w >= 0, which never cancels in w + r,
-// and ln(rho) is shared by every term at that distance.
+// A distance rho between two lines, with its square.
 struct LineDistance {
   Ext squared;
-  Ext log;
+  Ext value;
 };
 
 LineDistance Distance(Ext inPlane, Ext u) {
   const Ext squared = (inPlane * inPlane) + (u * u);
-  return {squared, Ln(Sqrt(squared))};
+  return {squared, Sqrt(squared)};
 }
+
+// asinh(w / rho) for w >= 0, r = sqrt(w^2 + rho^2): ln((w + r) / rho), which
+// never cancels in w + r and costs one logarithm, the expensive step here.
+Ext Asinh(Ext w, Ext r, const LineDistance& rho) { return Ln((w + r) / rho.value); }
 
 Ext Phi(Ext w, const LineDistance& rho) {
   const Ext r = Sqrt((w * w) + rho.squared);
-  return (w * (Ln(w + r) - rho.log)) - r;
+  return (w * Asinh(w, r, rho)) - r;
 }
 
 Ext Psi(Ext w, const LineDistance& rho) {
   const Ext r = Sqrt((w * w) + rho.squared);
-  const Ext asinh = Ln(w + r) - rho.log;
-  return (((2 * (w * w)) - rho.squared) * asinh - ((3 * w) * r)) / 4;
+  return ((((2 * (w * w)) - rho.squared) * Asinh(w, r, rho)) - ((3 * w) * r)) / 4;
 }
 
 // Sides on the same wall, delta apart in the plane: the sigma integral over

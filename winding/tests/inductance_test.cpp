@@ -12,37 +12,17 @@
 #include "extended_literal.h"
 #include "inductance_gauss_legendre.h"
 #include "inductance_reference.h"
+#include "inductance_test_support.h"
 
 namespace tolvex {
 namespace {
 
 using test::operator""_ext;
 using test::Big;
-
-struct Winding {
-  const char* name;
-  long double a1, a2, b2, H;
-};
-
-// The bare geometry of a winding, with the derived b1 as the calculation
-// forms it, and N turns.
-CoilModel Coil(const Winding& w, long double N = 1) {
-  CoilModel m;
-  m.a1 = w.a1;
-  m.a2 = w.a2;
-  m.b2 = w.b2;
-  m.H = w.H;
-  m.b1 = ((Ext(w.b2) - Ext(w.a2)) + Ext(w.a1)).value();
-  m.N = N;
-  return m;
-}
-
-// |value / reference - 1|, for comparing figures of any size.
-double RelativeError(long double value, long double reference) {
-  return static_cast<double>(std::fabs(value / reference - 1));
-}
-
-long double Mu0Over4Pi() { return (Ext(MU0) / Ext(FOUR_PI_APPROX)).value(); }
+using test::Coil;
+using test::Mu0Over4Pi;
+using test::RelativeError;
+using test::Winding;
 
 class InductanceTest : public ::testing::Test {
  protected:
@@ -60,15 +40,14 @@ TEST(InductanceQuadratureTest, GaussLegendreRuleIsExactUpToDegree31) {
   }
 }
 
-// The compact coil, the reference's costliest case kept in the default run;
-// more shapes are checked in the slow sweep.
+// The compact coil against the reference on a coarse grid, whose own error
+// is below 1e-8 here; the slow sweep checks more shapes on a fine one.
 TEST_F(InductanceTest, AgreesWithTheSectionAveragedFilamentPairs) {
-  const Winding compact{"compact", 0.04_ext, 0.06_ext, 0.04_ext, 0.03_ext};
-  const CoilModel m = Coil(compact);
+  const CoilModel m = Coil({"compact", 0.04_ext, 0.06_ext, 0.04_ext, 0.03_ext});
   const long double t = (m.a2 - m.a1) / 2;
   const long double reference =
-      Mu0Over4Pi() * test::PairAverage(m.a1, m.b1, t, m.H, 16, 12).ToLongDouble();
-  EXPECT_LT(RelativeError(CalcWindingInductance(m), reference), 1e-8);
+      Mu0Over4Pi() * test::PairAverage(m.a1, m.b1, t, m.H, 8, 8).ToLongDouble();
+  EXPECT_LT(RelativeError(CalcWindingInductance(m), reference), 2e-8);
 }
 
 // Shrunk to a thin section, the winding is a rectangular loop whose
@@ -83,21 +62,21 @@ long double RectangleGmd(long double t, long double h) {
   return std::exp(lnG);
 }
 
+// The sharp corners make the difference of the first order in t / b; the
+// limit is reached as the section shrinks, whatever its shape.
 TEST_F(InductanceTest, ThinWindingIsTheLoopWithTheSectionsGeometricMeanDistance) {
-  struct Case {
+  const long double a = 0.2L, b = 0.1L;  // the mean turn
+  struct Section {
     long double t, H;
-    double tolerance;
   };
-  for (const Case& c :
-       {Case{1e-3L, 2e-3L, 2e-4}, Case{1e-4L, 1e-4L, 2e-5}, Case{1e-4L, 1e-5L, 2e-5}}) {
-    const long double a = 0.2L, b = 0.1L;  // the mean turn
-    const Winding w{"thin", a - 2 * c.t / 2, a + c.t, b + c.t, c.H};
-    const CoilModel m = Coil(w);
+  for (const Section& c : {Section{1e-3L, 2e-3L}, Section{1e-4L, 1e-4L}, Section{1e-4L, 1e-5L},
+                           Section{1e-5L, 1e-5L}}) {
+    const CoilModel m = Coil({"thin", a - c.t, a + c.t, b + c.t, c.H});
     const long double g = RectangleGmd(c.t, c.H);
     const Big loop = test::CoaxialRectangles(Big::Of(a / 2), Big::Of(b / 2), Big::Of(a / 2),
                                              Big::Of(b / 2), Big::Of(g));
     const long double expected = Mu0Over4Pi() * loop.ToLongDouble();
-    EXPECT_LT(RelativeError(CalcWindingInductance(m), expected), c.tolerance)
+    EXPECT_LT(RelativeError(CalcWindingInductance(m), expected), 0.008 * c.t / b)
         << c.t << " x " << c.H;
   }
 }
