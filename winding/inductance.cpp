@@ -94,8 +94,8 @@ Ext FarIntegrand(const Section& c, Ext m, Ext u) {
   return (c.H - u) * sum;
 }
 
-// The pairs of points of the section, integrated as the terms above: the
-// sum of Phi over the section's pairs, per unit mu0/(4 pi).
+// The filaments' mutual inductance integrated over both copies of the
+// section, per unit mu0/(4 pi), from the terms above.
 Ext PairIntegral(const Section& c) {
   const auto near = [&c](Ext delta, Ext u) { return NearIntegrand(c, delta, u); };
   const auto far = [&c](Ext m, Ext u) { return FarIntegrand(c, m, u); };
