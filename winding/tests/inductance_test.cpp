@@ -1,0 +1,114 @@
+#include "inductance.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "arithmetic_mode.h"
+#include "coil.h"
+#include "constants.h"
+#include "default_coil.h"
+#include "errors.h"
+#include "extended_literal.h"
+#include "inductance_gauss_legendre.h"
+#include "inductance_reference.h"
+#include "inductance_test_support.h"
+
+namespace tolvex {
+namespace {
+
+using test::operator""_ext;
+using test::Big;
+using test::Coil;
+using test::Mu0Over4Pi;
+using test::RelativeError;
+using test::Winding;
+
+class InductanceTest : public ::testing::Test {
+ protected:
+  void SetUp() override { SetArithmeticMode(); }
+};
+
+// The table of the quadrature: the 16-point rule integrates every power up
+// to x^31 over [0, 1] exactly, up to the rounding of nodes and weights.
+TEST(InductanceQuadratureTest, GaussLegendreRuleIsExactUpToDegree31) {
+  for (int k = 0; k <= 31; ++k) {
+    long double sum = 0;
+    for (const GaussLegendreNode& node : kGaussLegendre16)
+      sum += node.weight * std::pow(node.x, static_cast<long double>(k));
+    EXPECT_LT(RelativeError(sum, 1.0L / (k + 1)), 1e-17) << "x^" << k;
+  }
+}
+
+// The compact coil against the reference on a coarse grid, whose own error
+// is below 1e-8 here; the slow sweep checks more shapes on a fine one.
+TEST_F(InductanceTest, AgreesWithTheSectionAveragedFilamentPairs) {
+  const CoilModel m = Coil({"compact", 0.04_ext, 0.06_ext, 0.04_ext, 0.03_ext});
+  const long double t = (m.a2 - m.a1) / 2;
+  const long double reference =
+      Mu0Over4Pi() * test::PairAverage(m.a1, m.b1, t, m.H, 8, 8).ToLongDouble();
+  EXPECT_LT(RelativeError(CalcWindingInductance(m), reference), 2e-8);
+}
+
+// Shrunk to a thin section, the winding is a rectangular loop whose
+// self-inductance is the mutual inductance of two copies of its mean turn
+// set the section's geometric mean distance apart (Maxwell's GMD): Grover's
+// closed form for coaxial rectangles at that distance.
+long double RectangleGmd(long double t, long double h) {
+  const long double q = t / h;
+  const long double lnG = std::log(std::hypot(t, h)) - std::log1p(1 / (q * q)) * q * q / 12 -
+                          std::log1p(q * q) / (12 * q * q) + 2 * q * std::atan(1 / q) / 3 +
+                          2 * std::atan(q) / (3 * q) - 25.0L / 12;
+  return std::exp(lnG);
+}
+
+// The sharp corners make the difference of the first order in t / b; the
+// limit is reached as the section shrinks, whatever its shape.
+TEST_F(InductanceTest, ThinWindingIsTheLoopWithTheSectionsGeometricMeanDistance) {
+  const long double a = 0.2L, b = 0.1L;  // the mean turn
+  struct Section {
+    long double t, H;
+  };
+  for (const Section& c : {Section{1e-3L, 2e-3L}, Section{1e-4L, 1e-4L}, Section{1e-4L, 1e-5L},
+                           Section{1e-5L, 1e-5L}}) {
+    const CoilModel m = Coil({"thin", a - c.t, a + c.t, b + c.t, c.H});
+    const long double g = RectangleGmd(c.t, c.H);
+    const Big loop = test::CoaxialRectangles(Big::Of(a / 2), Big::Of(b / 2), Big::Of(a / 2),
+                                             Big::Of(b / 2), Big::Of(g));
+    const long double expected = Mu0Over4Pi() * loop.ToLongDouble();
+    EXPECT_LT(RelativeError(CalcWindingInductance(m), expected), 0.008 * c.t / b)
+        << c.t << " x " << c.H;
+  }
+}
+
+TEST_F(InductanceTest, GrowsWithTheSquareOfTheTurnsAndWithTheSize) {
+  const Winding base{"base", 0.04_ext, 0.06_ext, 0.05_ext, 0.02_ext};
+  const long double L1 = CalcWindingInductance(Coil(base, 1));
+  EXPECT_LT(RelativeError(CalcWindingInductance(Coil(base, 300)), (L1 * 300 * 300)), 1e-15);
+  const Winding doubled{"doubled", 2 * base.a1, 2 * base.a2, 2 * base.b2, 2 * base.H};
+  EXPECT_LT(RelativeError(CalcWindingInductance(Coil(doubled)), (2 * L1)), 1e-15);
+  // The axes play the same part: swapping the two walls changes nothing.
+  const Winding turned{"turned", base.a1 + (base.b2 - base.a2), base.b2, base.a2, base.H};
+  EXPECT_LT(RelativeError(CalcWindingInductance(Coil(turned)), L1), 1e-12);
+}
+
+TEST_F(InductanceTest, TimeConstantAndEnergyFollowTheWorkingPoint) {
+  CoilModel m = test::DefaultInputs();
+  ComputeCoil(m, SourceKind::VoltageSource);
+  const InductanceFigures f = CalcInductanceFigures(m);
+  const Big L = Big::Of(f.L);
+  EXPECT_EQ(f.L, CalcWindingInductance(m));
+  EXPECT_LT(RelativeError(f.tau, (L / Big::Of(m.R)).ToLongDouble()), 1e-18);
+  const Big I = Big::Of(m.I);
+  EXPECT_LT(RelativeError(f.W, (L * I * I / Big(2)).ToLongDouble()), 1e-18);
+}
+
+TEST_F(InductanceTest, AWindingWithoutASectionIsAnArithmeticError) {
+  const Winding flat{"flat", 0.04_ext, 0.06_ext, 0.04_ext, 0};
+  EXPECT_THROW(CalcWindingInductance(Coil(flat)), Error);
+  const Winding wall{"no wall", 0.05_ext, 0.05_ext, 0.04_ext, 0.01_ext};
+  EXPECT_THROW(CalcWindingInductance(Coil(wall)), Error);
+}
+
+}  // namespace
+}  // namespace tolvex
