@@ -6,8 +6,9 @@
 #include <vector>
 
 #include "stream_text.h"
+#include "utf8.h"
 
-namespace tolvex::cli {
+namespace tolvex {
 namespace {
 
 std::string Written(const std::vector<std::vector<std::string>>& records, char separator) {
@@ -47,4 +48,4 @@ TEST(CsvWriterTest, ReplacesBytesThatAreNoUtf8) {
 }
 
 }  // namespace
-}  // namespace tolvex::cli
+}  // namespace tolvex

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cfloat>
+#include <cstdio>
 #include <cstdlib>
 #include <random>
 #include <string>
@@ -10,7 +11,7 @@
 #include "extended_format.h"
 #include "nearest_extended.h"
 
-namespace tolvex::cli {
+namespace tolvex {
 namespace {
 
 long double Extended(bool negative, unsigned biased_exponent, std::uint64_t significand) {
@@ -54,32 +55,55 @@ INSTANTIATE_TEST_SUITE_P(Values, ExactTextTest, ::testing::ValuesIn(kCases),
 
 bool SameBits(long double a, long double b) { return FieldsOf(a) == FieldsOf(b); }
 
+// A random extended value of either sign: every tenth subnormal, every
+// seventh a power of two (whose neighbours lie unequally far), the rest
+// normal with random bits.
+long double RandomExtended(std::mt19937_64& random, int i) {
+  const bool subnormal = i % 10 == 0;
+  const unsigned exponent =
+      subnormal ? 0u : 1u + static_cast<unsigned>(random() % (kExtendedMaxBiasedExponent - 1));
+  std::uint64_t significand = random();
+  if (subnormal) {
+    significand >>= random() % 64;
+    significand &= ~kExtendedIntegerBit;
+  } else if (i % 7 == 0) {
+    significand = kExtendedIntegerBit;
+  } else {
+    significand |= kExtendedIntegerBit;
+  }
+  return Extended(random() % 2 == 1, exponent, significand);
+}
+
+std::size_t SignificantDigits(const std::string& decimal) {
+  std::size_t digits = 0;
+  for (const char c : decimal.substr(0, decimal.find('e'))) {
+    if (c >= '0' && c <= '9') ++digits;
+  }
+  return digits;
+}
+
 // Any extended value, normal or subnormal, either sign, comes back from both
-// texts with its bits.
+// texts with its bits, and no decimal with fewer digits would.
 TEST(ExactTextRoundTripTest, ReadsBackToTheSameBits) {
   std::mt19937_64 random(17);
   for (int i = 0; i < 3000; ++i) {
-    const bool subnormal = i % 10 == 0;
-    const unsigned exponent =
-        subnormal ? 0u : 1u + static_cast<unsigned>(random() % (kExtendedMaxBiasedExponent - 1));
-    std::uint64_t significand = random();
-    if (subnormal) {
-      significand >>= random() % 64;
-      significand &= ~kExtendedIntegerBit;
-    } else {
-      significand |= kExtendedIntegerBit;
-    }
-    const long double v = Extended(random() % 2 == 1, exponent, significand);
+    const long double v = RandomExtended(random, i);
     const std::string decimal = ShortestDecimal(v);
     SCOPED_TRACE(decimal);
     EXPECT_TRUE(SameBits(test::NearestExtended(decimal), v));
 #if LDBL_MANT_DIG == 64
-    // The C library's own readers, where long double is the format.
+    // The C library's own readers and its correctly rounded printf, where
+    // long double is the format.
     EXPECT_TRUE(SameBits(std::strtold(decimal.c_str(), nullptr), v));
     EXPECT_TRUE(SameBits(std::strtold(HexFloat(v).c_str(), nullptr), v));
+    for (int fewer = 1; fewer < static_cast<int>(SignificantDigits(decimal)); ++fewer) {
+      char shorter[64];
+      std::snprintf(shorter, sizeof shorter, "%.*Le", fewer - 1, v);
+      EXPECT_FALSE(SameBits(std::strtold(shorter, nullptr), v)) << shorter;
+    }
 #endif
   }
 }
 
 }  // namespace
-}  // namespace tolvex::cli
+}  // namespace tolvex
