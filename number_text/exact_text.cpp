@@ -1,7 +1,9 @@
 #include "exact_text.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <memory>
+#include <string_view>
 
 #include "extended_format.h"
 #include "mpfr_extended.h"
@@ -29,21 +31,72 @@ struct MpfrFree {
   void operator()(char* text) const { mpfr_free_str(text); }
 };
 
-// `x` correctly rounded to `digits` significant digits, as "-d.ddde-7" with
-// no trailing zeros.
-std::string Decimal(mpfr_ptr x, int digits) {
-  mpfr_exp_t exponent = 0;
+// The decimal digits of a value cut (not rounded) after kCutDigits, from
+// which its correct rounding to any length up to kMostDigits follows: the
+// digits past the length decide, and only when they are 5 and then zeros
+// must it be known whether anything comes after the cut. One conversion
+// serves every length tried, where a conversion per length took most of
+// the time.
+class DecimalDigits {
+ public:
+  explicit DecimalDigits(mpfr_ptr x);
+  // x to nearest `digits` significant digits, ties to an even last digit,
+  // as "-d.ddde-7" with no trailing zeros.
+  std::string Rounded(int digits) const;
+
+ private:
+  static constexpr int kCutDigits = kMostDigits + 4;
+  static std::string Digits(mpfr_ptr x, mpfr_rnd_t direction, long& exponent);
+  bool RoundsUp(std::string_view kept, std::string_view rest) const;
+
+  mpfr_ptr x_;
+  bool negative_;
+  long exponent_ = 0;
+  std::string cut_;  // of |x| = 0.ddd * 10^exponent_
+};
+
+std::string DecimalDigits::Digits(mpfr_ptr x, mpfr_rnd_t direction, long& exponent) {
+  mpfr_exp_t e = 0;
   const std::unique_ptr<char, MpfrFree> text(
-      mpfr_get_str(nullptr, &exponent, 10, static_cast<std::size_t>(digits), x, MPFR_RNDN));
-  // text: an optional "-" and the digits of 0.ddd * 10^exponent.
-  std::string mantissa(text.get());
-  const bool negative = mantissa.front() == '-';
-  if (negative) mantissa.erase(0, 1);
-  while (mantissa.size() > 1 && mantissa.back() == '0') mantissa.pop_back();
-  std::string decimal = negative ? "-" : "";
-  decimal += mantissa.front();
-  if (mantissa.size() > 1) decimal += "." + mantissa.substr(1);
-  return decimal + "e" + std::to_string(static_cast<long>(exponent) - 1);
+      mpfr_get_str(nullptr, &e, 10, kCutDigits, x, direction));
+  exponent = static_cast<long>(e);
+  const std::string digits(text.get());
+  return digits.front() == '-' ? digits.substr(1) : digits;
+}
+
+DecimalDigits::DecimalDigits(mpfr_ptr x) : x_(x), negative_(mpfr_signbit(x) != 0) {
+  cut_ = Digits(x, MPFR_RNDZ, exponent_);
+}
+
+bool DecimalDigits::RoundsUp(std::string_view kept, std::string_view rest) const {
+  if (rest.front() != '5') return rest.front() > '5';
+  if (rest.find_first_not_of('0', 1) != std::string_view::npos) return true;
+  long exponent = 0;
+  const bool cut_is_all = Digits(x_, MPFR_RNDA, exponent) == cut_ && exponent == exponent_;
+  if (!cut_is_all) return true;
+  return (kept.back() - '0') % 2 == 1;
+}
+
+std::string DecimalDigits::Rounded(int digits) const {
+  const auto length = static_cast<std::size_t>(digits);
+  std::string kept = cut_.substr(0, length);
+  long exponent = exponent_;
+  if (RoundsUp(kept, std::string_view(cut_).substr(length))) {
+    std::size_t i = kept.size();
+    while (i > 0 && kept[i - 1] == '9') kept[--i] = '0';
+    if (i == 0) {
+      kept.insert(kept.begin(), '1');  // 99.9 became 100.0
+      kept.pop_back();
+      ++exponent;
+    } else {
+      ++kept[i - 1];
+    }
+  }
+  while (kept.size() > 1 && kept.back() == '0') kept.pop_back();
+  std::string decimal = negative_ ? "-" : "";
+  decimal += kept.front();
+  if (kept.size() > 1) decimal += "." + kept.substr(1);
+  return decimal + "e" + std::to_string(exponent - 1);
 }
 
 // Whether `decimal`, read as the format would hold it (subnormals rounded
@@ -63,20 +116,24 @@ bool NeighboursEquallyFar(const ExtendedFields& f) {
   return f.significand != kExtendedIntegerBit || f.biased_exponent <= 1;
 }
 
-int FewestDigits(mpfr_ptr x, const ExtendedFields& f) {
+int FewestDigits(mpfr_ptr x, const DecimalDigits& decimal, const ExtendedFields& f) {
   Number back;
   const auto reads_back = [&](int digits) {
-    return ReadsBackAs(Decimal(x, digits), x, back.get());
+    return ReadsBackAs(decimal.Rounded(digits), x, back.get());
   };
   if (!NeighboursEquallyFar(f)) {
     int digits = 1;
     while (digits < kMostDigits && !reads_back(digits)) ++digits;
     return digits;
   }
+  // Most values need 19 to 21 digits: the first two tries look there, then
+  // the bisection takes over.
   int low = 1;
   int high = kMostDigits;  // always reads back
-  while (low < high) {
-    const int middle = (low + high) / 2;
+  for (int tries = 0; low < high; ++tries) {
+    const int middle = tries == 0   ? high - 2
+                       : tries == 1 ? std::max(low, high - 1)
+                                    : (low + high) / 2;
     if (reads_back(middle)) {
       high = middle;
     } else {
@@ -99,7 +156,8 @@ std::string ShortestDecimal(long double value) {
   const ExtendedRangeScope range;
   Number x;
   SetExtended(x.get(), value, f);
-  return Decimal(x.get(), FewestDigits(x.get(), f));
+  const DecimalDigits decimal(x.get());
+  return decimal.Rounded(FewestDigits(x.get(), decimal, f));
 }
 
 std::string HexFloat(long double value) {

@@ -35,6 +35,11 @@ const ExactCase kCases[] = {
     // One above it needs many digits.
     {"above_a_tenth", Extended(false, 16379, 0xCCCCCCCCCCCCCCCE), "1.0000000000000000001e-1",
      "0x1.999999999999999cp-4"},
+    // One digit would be a tie, and 2 is even: the half needs its digit.
+    {"two_and_a_half", Extended(false, 16384, 0xA000000000000000), "2.5e0", "0x1.4p+1"},
+    // Shorter lengths round up to 1e3, which is another value.
+    {"just_below_a_thousand", Extended(false, 16392, 0xF9FFFFFFFFFFFFFF), "9.9999999999999999994e2",
+     "0x1.f3fffffffffffffep+9"},
     {"least_subnormal", Extended(false, 0, 1), "4e-4951", "0x1p-16445"},
     {"a_subnormal", Extended(false, 0, 0x3), "1e-4950", "0x1.8p-16444"},
     {"least_normal", Extended(false, 1, 0x8000000000000000), "3.3621031431120935063e-4932",
