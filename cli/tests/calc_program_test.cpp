@@ -247,6 +247,25 @@ INSTANTIATE_TEST_SUITE_P(
                     "\n\nD,d\n",
                     "(standard input):3: column 2: unknown column 'd' (the columns are a1 a2 b2 H "
                     "D Lambda Roe Ro U I x y z)"},
+        // A header split at the other dialect's separator says so.
+        RefusalCase{"semicolons_under_a_point",
+                    {"--decimal-mark", "."},
+                    "a1;D;U\n0,5;0,001;1\n",
+                    "(standard input):1: column 1: unknown column 'a1;D;U' (the columns are a1 a2 "
+                    "b2 H D Lambda Roe Ro U I x y z); ';' between the columns goes with "
+                    "--decimal-mark ,"},
+        RefusalCase{"commas_under_a_comma",
+                    {"--decimal-mark", ","},
+                    "a1,D,U\n",
+                    "(standard input):1: column 1: unknown column 'a1,D,U' (the columns are a1 a2 "
+                    "b2 H D Lambda Roe Ro U I x y z); ',' between the columns goes with "
+                    "--decimal-mark ."},
+        RefusalCase{"both_separators",
+                    {},
+                    "D,a1;U\n",
+                    "(standard input):1: column 2: unknown column 'a1;U' (the columns are a1 a2 "
+                    "b2 H D Lambda Roe Ro U I x y z); ';' between the columns goes with "
+                    "--decimal-mark ,"},
         RefusalCase{"repeated_column",
                     {},
                     "D,H, D \n",
