@@ -29,6 +29,18 @@ TEST(CsvWriterTest, QuotesOnlyWhatNeedsIt) {
   EXPECT_EQ(Written({{"0,0513", "1;2", "a\rb"}}, ';'), "0,0513;\"1;2\";\"a\rb\"\n");
 }
 
+// In memory the text is the same as on a stream, and whole at once.
+TEST(CsvWriterTest, CollectsInMemory) {
+  CsvWriter writer(';');
+  for (const char* cell : {"x (m)", "1,5", "a;b"}) writer.Cell(cell);
+  writer.EndRecord();
+  writer.Cell("");
+  writer.EndRecord();
+  EXPECT_TRUE(writer.Flush());
+  EXPECT_EQ(writer.Text(), "x (m);1,5;\"a;b\"\n\n");
+  EXPECT_EQ(writer.Text(), Written({{"x (m)", "1,5", "a;b"}, {""}}, ';'));
+}
+
 TEST(CsvWriterTest, ReplacesBytesThatAreNoUtf8) {
   const std::string replacement = "\xEF\xBF\xBD";
   struct Case {
