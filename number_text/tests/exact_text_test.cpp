@@ -40,6 +40,10 @@ const ExactCase kCases[] = {
     // Shorter lengths round up to 1e3, which is another value.
     {"just_below_a_thousand", Extended(false, 16392, 0xF9FFFFFFFFFFFFFF), "9.9999999999999999994e2",
      "0x1.f3fffffffffffffep+9"},
+    // The one power of two where 18 digits read back and 19 do not: its
+    // lower neighbour lies nearer than its upper one.
+    {"power_of_two_shorter_than_its_neighbours", Extended(false, 15971, 0x8000000000000000),
+     "9.45457010461259344e-125", "0x1p-412"},
     {"least_subnormal", Extended(false, 0, 1), "4e-4951", "0x1p-16445"},
     {"a_subnormal", Extended(false, 0, 0x3), "1e-4950", "0x1.8p-16444"},
     {"least_normal", Extended(false, 1, 0x8000000000000000), "3.3621031431120935063e-4932",
