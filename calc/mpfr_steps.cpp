@@ -1,21 +1,13 @@
 #include "mpfr_steps.h"
 
-#include <cstdint>
-// <cstdint> first: it makes MPFR declare its uintmax_t functions.
-#include <mpfr.h>
-
 #include "extended_format.h"
+#include "mpfr_extended.h"
 
 namespace tolvex {
 
 namespace {
 
-// The 80-bit format in MPFR's terms, where a number is 0.1xxx * 2^e: 64
-// significand bits; the largest finite value is just below 2^16384, and the
-// least subnormal, 2^-16445, has e = -16444.
-constexpr mpfr_prec_t kPrecision = 64;
-constexpr mpfr_exp_t kMinExponent = -16444;
-constexpr mpfr_exp_t kMaxExponent = 16384;
+constexpr mpfr_prec_t kPrecision = kExtendedPrecision;
 
 // Three working numbers per thread, allocated once: the arithmetic runs
 // thousands of steps per calculation and must not allocate for each.
@@ -39,8 +31,7 @@ struct Registers {
 // so that no other use of MPFR in the thread can leave a wider one behind.
 Registers& Enter() {
   thread_local Registers registers;
-  mpfr_set_emin(kMinExponent);
-  mpfr_set_emax(kMaxExponent);
+  EnterExtendedRange();
   return registers;
 }
 
@@ -63,32 +54,8 @@ std::uint64_t SignificandBits(mpfr_srcptr x) {
   return bits;
 }
 
-// A significand with biased exponent b counts units of 2^(b - 16383 - 63);
-// subnormals (b = 0) count the units of the least normals (b = 1).
-constexpr long kLastPlaceExponent = -16383 - 63;
-
 bool IsNaN(const ExtendedFields& f) {
   return f.biased_exponent == kExtendedMaxBiasedExponent && f.significand != kExtendedIntegerBit;
-}
-
-void Set(mpfr_ptr x, long double v, const ExtendedFields& f) {
-  if (!HoldsExtendedValue(v)) [[unlikely]] {
-    // Only where long double is wider than the format, for a value that did
-    // not come out of these steps (a decimal literal of a test): the nearest
-    // extended value stands for it.
-    mpfr_subnormalize(x, mpfr_set_ld(x, v, MPFR_RNDN), MPFR_RNDN);
-    return;
-  }
-  const int sign = f.negative ? -1 : 1;
-  if (f.biased_exponent == kExtendedMaxBiasedExponent) {
-    mpfr_set_inf(x, sign);  // NaNs never get here
-  } else if (f.significand == 0) {
-    mpfr_set_zero(x, sign);
-  } else {
-    const long shift = f.biased_exponent == 0 ? 1 : static_cast<long>(f.biased_exponent);
-    mpfr_set_uj_2exp(x, f.significand, shift + kLastPlaceExponent, MPFR_RNDN);
-    if (f.negative) mpfr_neg(x, x, MPFR_RNDN);
-  }
 }
 
 // The default NaN of the x87 unit, its "real indefinite": what an invalid
@@ -154,8 +121,8 @@ long double Binary(Operation op, long double a, long double b) {
   if (IsNaN(fa) || IsNaN(fb)) [[unlikely]]
     return PassedOnNaN(fa, fb);
   Registers& g = Enter();
-  Set(g.a, a, fa);
-  Set(g.b, b, fb);
+  SetExtended(g.a, a, fa);
+  SetExtended(g.b, b, fb);
   return Result(g.r, op(g.r, g.a, g.b, MPFR_RNDN));
 }
 
@@ -166,7 +133,7 @@ long double Unary(Function op, long double a) {
   if (IsNaN(fa)) [[unlikely]]
     return Quiet(fa);
   Registers& g = Enter();
-  Set(g.a, a, fa);
+  SetExtended(g.a, a, fa);
   return Result(g.r, op(g.r, g.a, MPFR_RNDN));
 }
 
@@ -178,8 +145,8 @@ bool Compare(Predicate p, long double a, long double b) {
   const ExtendedFields fb = FieldsOf(b);
   if (IsNaN(fa) || IsNaN(fb)) return false;
   Registers& g = Enter();
-  Set(g.a, a, fa);
-  Set(g.b, b, fb);
+  SetExtended(g.a, a, fa);
+  SetExtended(g.b, b, fb);
   return p(g.a, g.b) != 0;
 }
 

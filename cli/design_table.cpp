@@ -8,6 +8,7 @@
 #include "outcome.h"
 #include "row_form.h"
 #include "start_texts.h"
+#include "utf8.h"
 
 namespace tolvex::cli {
 

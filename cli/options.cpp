@@ -66,8 +66,11 @@ message, b1 N R, I (or U when the table gives I), j jcond P B0 K0 Bx By Bz
 Bmod Fi m, with the texts the window shows.
 
 Options:
-      --decimal-mark ,  read and write ',' as the decimal mark, with ';'
-                        between the columns (default '.', with ',')
+      --decimal-mark M  read and write M as the decimal mark: '.' with
+                        ',' between the columns, or ',' with ';'; without
+                        it ',' when the header's names are separated by
+                        ';' alone (as a spreadsheet writes under a decimal
+                        comma), '.' otherwise
       --exact           after each result, its extended value as
                         <name>_exact (shortest exact decimal) and
                         <name>_hex (C99 hexadecimal)
@@ -76,7 +79,8 @@ Options:
 
 Exit status: 0 when every row was answered, whatever its status; 1 when
 some lines were no rows of the table (each is named on standard error);
-2 for a usage error, an unreadable header or an input that cannot be read.
+2 for a usage error, an unreadable header, an input that cannot be read or
+answers that cannot be written.
 
 Example:
   printf 'D\n0.001\n0.0012\n' | tolvex-calc

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -8,7 +9,7 @@ namespace tolvex::cli {
 struct Options {
   enum class Action { Calculate, Help, Version };
   Action action = Action::Calculate;
-  char decimal_mark = '.';
+  std::optional<char> decimal_mark;  // none given: the header's separator tells
   bool exact = false;
   std::string input = "-";  // a file name, or "-" for standard input
 };

@@ -4,6 +4,11 @@
 // the 80-bit exponent range: the reference for every held constant, on any
 // processor. (The C library's strtold reads to the platform's long double,
 // which is the extended format only on x86.)
+//
+// The format's exponent range is written out here rather than taken from
+// mpfr_extended.h on purpose: the reference must not move with the code it
+// checks, or a wrong bound there would shift both sides alike and no
+// subnormal or overflow case would show it.
 
 #include <cstdint>
 // <cstdint> first: it makes MPFR declare its uintmax_t functions.

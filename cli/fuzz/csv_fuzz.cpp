@@ -1,5 +1,6 @@
 // Drives tolvex-calc with arbitrary input: the first byte picks the decimal
-// mark and --exact, the rest is the table. Whatever comes in, the program
+// mark (',', or none given: the header's separator tells) and --exact, the
+// rest is the table. Whatever comes in, the program
 // must end with 0, 1 or 2 and, unless it refused the table, answer every
 // well-formed row, and only those, with a row of the header's width and a
 // status of its three; and every record the reader hands out must come back
@@ -9,33 +10,40 @@
 #include <cstdint>
 #include <cstdio>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
-#include "../tests/stream_text.h"
 #include "calc_program.h"
 #include "csv_reader.h"
 #include "csv_writer.h"
+#include "stream_text.h"
+#include "utf8.h"
 
 namespace {
 
+using namespace tolvex;
 using namespace tolvex::cli;
 
 void Require(bool ok) {
   if (!ok) __builtin_trap();
 }
 
-using tolvex::cli::test::ContentOf;
-using tolvex::cli::test::File;
-using tolvex::cli::test::StreamOf;
+using tolvex::test::ContentOf;
+using tolvex::test::File;
+using tolvex::test::StreamOf;
 
-std::vector<CsvRecord> ReadAll(std::string_view text, char separator) {
+// The records of `text`; `used` is the separator read with, the given one
+// or the one the first line showed.
+std::vector<CsvRecord> ReadAll(std::string_view text, std::optional<char> separator,
+                               char* used = nullptr) {
   const File file = StreamOf(text);
   CsvReader reader(file.get(), separator);
   std::vector<CsvRecord> records;
   CsvRecord record;
   while (reader.Next(record)) records.push_back(record);
+  if (used != nullptr) *used = reader.Separator();
   return records;
 }
 
@@ -79,9 +87,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const bool comma = (data[0] & 1) != 0;
   const bool exact = (data[0] & 2) != 0;
   const std::string_view table(reinterpret_cast<const char*>(data + 1), size - 1);
-  const char separator = comma ? ';' : ',';
-
-  const std::vector<CsvRecord> records = ReadAll(table, separator);
+  char separator = ';';
+  const std::vector<CsvRecord> records =
+      ReadAll(table, comma ? std::optional<char>(';') : std::nullopt, &separator);
   RequireRoundTrip(records, separator);
 
   std::vector<std::string> arguments;

@@ -2,10 +2,17 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <cstdio>
+#include <cstdlib>
+#include <map>
 #include <string>
 #include <vector>
 
+#include "csv_reader.h"
+#include "extended_format.h"
+#include "format_result.h"
+#include "nearest_extended.h"
 #include "stream_text.h"
 
 namespace tolvex::cli {
@@ -70,6 +77,75 @@ TEST(CalcProgramTest, ReadsACommaMarkWithSemicolons) {
             "error;'0.001' is not a valid floating point value.;;;;;;;;;;;;;;;\n");
   EXPECT_EQ(RunProgram({"--decimal-mark=,"}, "D\n0,001\n").out,
             o.out.substr(0, o.out.rfind("error")));
+}
+
+// A spreadsheet under a decimal comma writes a byte order mark, CRLF, ";"
+// between the columns and "," in the numbers; its header alone tells.
+TEST(CalcProgramTest, ReadsASpreadsheetsSemicolonsWithoutTheOption) {
+  const Outcome o = RunProgram({},
+                               "\xEF\xBB\xBF"
+                               "D;Lambda\r\n0,001;\"0,6\"\r\n0.001;0,6\r\n");
+  EXPECT_EQ(o.status, kAllAnswered);
+  EXPECT_EQ(o.out, RunProgram({"--decimal-mark", ","}, "D;Lambda\n0,001;0,6\n0.001;0,6\n").out);
+  EXPECT_EQ(o.out.substr(0, o.out.find('\n')),
+            "status;message;b1;N;R;I;j;jcond;P;B0;K0;Bx;By;Bz;Bmod;Fi;m");
+}
+
+// "-" names standard input, as the help says, wherever it stands.
+TEST(CalcProgramTest, ReadsStandardInputNamedByADash) {
+  for (const std::vector<std::string>& arguments :
+       {std::vector<std::string>{"-"}, {"--", "-"}, {"-", "--decimal-mark", "."}}) {
+    const Outcome o = RunProgram(arguments, "D\n0.001\n");
+    EXPECT_EQ(o.status, kAllAnswered) << arguments.front();
+    EXPECT_EQ(o.out, kHeader + kDefaultAnswer) << arguments.front();
+    EXPECT_EQ(o.err, "");
+  }
+}
+
+TEST(CalcProgramTest, AnswersALastRowThatEndsInAQuotedCell) {
+  const Outcome o = RunProgram({}, "U,D\n1,\"0.001\"");
+  EXPECT_EQ(o.status, kAllAnswered);
+  EXPECT_EQ(o.out, kHeader + kDefaultAnswer);
+}
+
+// The cells of a row by the names of the header.
+std::map<std::string, std::string> ByColumn(const std::string& csv) {
+  const test::File file = test::StreamOf(csv);
+  CsvReader reader(file.get(), ',');
+  CsvRecord header;
+  CsvRecord row;
+  std::map<std::string, std::string> cells;
+  if (!reader.Next(header) || !reader.Next(row) || header.cells.size() != row.cells.size())
+    return cells;
+  for (std::size_t i = 0; i < header.cells.size(); ++i) cells[header.cells[i]] = row.cells[i];
+  return cells;
+}
+
+bool SameBits(long double a, long double b) { return FieldsOf(a) == FieldsOf(b); }
+
+// Every result's two exact columns hold its one value, in the unit its text
+// shows (A/mm2 for the densities): the window's formatting of that value is
+// the text. The point lies off the centre, so that no component or angle is
+// shown as a negligible "0".
+TEST(CalcProgramTest, EveryExactColumnIsTheValueOfItsText) {
+  const char* const kResults[] = {"b1", "N",  "R",  "j",  "jcond", "P",  "B0",
+                                  "K0", "Bx", "By", "Bz", "Bmod",  "Fi", "m"};
+  for (const char* source : {"U", "I"}) {
+    SCOPED_TRACE(source);
+    const Outcome o = RunProgram({"--exact"}, std::string(source) + ",x,y,z\n2,0.1,0.05,0.02\n");
+    ASSERT_EQ(o.status, kAllAnswered);
+    std::map<std::string, std::string> cells = ByColumn(o.out);
+    ASSERT_EQ(cells.size(), 47u) << o.out;
+    std::vector<std::string> names(std::begin(kResults), std::end(kResults));
+    names.push_back(source == std::string("U") ? "I" : "U");
+    for (const std::string& name : names) {
+      SCOPED_TRACE(name);
+      const long double value = test::NearestExtended(cells[name + "_exact"]);
+      EXPECT_TRUE(SameBits(std::strtold(cells[name + "_hex"].c_str(), nullptr), value));
+      EXPECT_EQ(FormatResult(value), cells[name]);
+      EXPECT_NE(cells[name], "0");
+    }
+  }
 }
 
 TEST(CalcProgramTest, ExactAddsTheValuesBesideEachResult) {
@@ -171,6 +247,25 @@ INSTANTIATE_TEST_SUITE_P(
                     "\n\nD,d\n",
                     "(standard input):3: column 2: unknown column 'd' (the columns are a1 a2 b2 H "
                     "D Lambda Roe Ro U I x y z)"},
+        // A header split at the other dialect's separator says so.
+        RefusalCase{"semicolons_under_a_point",
+                    {"--decimal-mark", "."},
+                    "a1;D;U\n0,5;0,001;1\n",
+                    "(standard input):1: column 1: unknown column 'a1;D;U' (the columns are a1 a2 "
+                    "b2 H D Lambda Roe Ro U I x y z); ';' between the columns goes with "
+                    "--decimal-mark ,"},
+        RefusalCase{"commas_under_a_comma",
+                    {"--decimal-mark", ","},
+                    "a1,D,U\n",
+                    "(standard input):1: column 1: unknown column 'a1,D,U' (the columns are a1 a2 "
+                    "b2 H D Lambda Roe Ro U I x y z); ',' between the columns goes with "
+                    "--decimal-mark ."},
+        RefusalCase{"both_separators",
+                    {},
+                    "D,a1;U\n",
+                    "(standard input):1: column 2: unknown column 'a1;U' (the columns are a1 a2 "
+                    "b2 H D Lambda Roe Ro U I x y z); ';' between the columns goes with "
+                    "--decimal-mark ,"},
         RefusalCase{"repeated_column",
                     {},
                     "D,H, D \n",

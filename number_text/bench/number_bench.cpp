@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "errors.h"
+#include "exact_text.h"
 #include "number_text.h"
 
 namespace {
@@ -110,6 +111,26 @@ void FormatFieldValue(benchmark::State& state, long double v) {
 }
 BENCHMARK_CAPTURE(FormatFieldValue, turns, 229.1831L);
 BENCHMARK_CAPTURE(FormatFieldValue, induction, 1.33E-5L);
+
+// The shortest exact decimal, as tolvex-calc --exact and the field window's
+// table write every value: a short one, one of full length, and values over
+// the whole range.
+void ShortestDecimalOf(benchmark::State& state, long double v) {
+  for (auto _ : state) benchmark::DoNotOptimize(tolvex::ShortestDecimal(v));
+}
+BENCHMARK_CAPTURE(ShortestDecimalOf, induction, 1.33E-5L);
+BENCHMARK_CAPTURE(ShortestDecimalOf, third, 1.0L / 3);
+
+void ShortestDecimalOverTheRange(benchmark::State& state) {
+  const std::vector<long double> values = ValuesOverTheRange();
+  std::size_t i = 0;
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(tolvex::ShortestDecimal(values[i]));
+    i = (i + 1) % values.size();
+  }
+  state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations()));
+}
+BENCHMARK(ShortestDecimalOverTheRange);
 
 }  // namespace
 

@@ -6,8 +6,9 @@
 #include <vector>
 
 #include "stream_text.h"
+#include "utf8.h"
 
-namespace tolvex::cli {
+namespace tolvex {
 namespace {
 
 std::string Written(const std::vector<std::vector<std::string>>& records, char separator) {
@@ -26,6 +27,18 @@ TEST(CsvWriterTest, QuotesOnlyWhatNeedsIt) {
   EXPECT_EQ(Written({{"ok", "Готов ...", "0.0513", ""}, {"a\"b", "1,5", "x\ny", " 1", "1\t"}}, ','),
             "ok,Готов ...,0.0513,\n\"a\"\"b\",\"1,5\",\"x\ny\",\" 1\",\"1\t\"\n");
   EXPECT_EQ(Written({{"0,0513", "1;2", "a\rb"}}, ';'), "0,0513;\"1;2\";\"a\rb\"\n");
+}
+
+// In memory the text is the same as on a stream, and whole at once.
+TEST(CsvWriterTest, CollectsInMemory) {
+  CsvWriter writer(';');
+  for (const char* cell : {"x (m)", "1,5", "a;b"}) writer.Cell(cell);
+  writer.EndRecord();
+  writer.Cell("");
+  writer.EndRecord();
+  EXPECT_TRUE(writer.Flush());
+  EXPECT_EQ(writer.Text(), "x (m);1,5;\"a;b\"\n\n");
+  EXPECT_EQ(writer.Text(), Written({{"x (m)", "1,5", "a;b"}, {""}}, ';'));
 }
 
 TEST(CsvWriterTest, ReplacesBytesThatAreNoUtf8) {
@@ -47,4 +60,4 @@ TEST(CsvWriterTest, ReplacesBytesThatAreNoUtf8) {
 }
 
 }  // namespace
-}  // namespace tolvex::cli
+}  // namespace tolvex

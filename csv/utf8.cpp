@@ -1,12 +1,11 @@
-#include "csv_writer.h"
+#include "utf8.h"
 
 #include <cstddef>
 
-namespace tolvex::cli {
+namespace tolvex {
 
 namespace {
 
-constexpr std::size_t kFlushSize = std::size_t{1} << 16;
 constexpr std::string_view kReplacement = "\xEF\xBF\xBD";
 
 // The length of the valid UTF-8 sequence at the start of `text`, 0 if none.
@@ -38,6 +37,8 @@ std::size_t ValidSequence(std::string_view text) {
   return length;
 }
 
+}  // namespace
+
 bool IsValidUtf8(std::string_view text) {
   while (!text.empty()) {
     const std::size_t length = ValidSequence(text);
@@ -46,18 +47,6 @@ bool IsValidUtf8(std::string_view text) {
   }
   return true;
 }
-
-bool NeedsQuotes(std::string_view text, char separator) {
-  if (text.empty()) return false;
-  if (text.front() == ' ' || text.front() == '\t' || text.back() == ' ' || text.back() == '\t')
-    return true;
-  for (const char c : text) {
-    if (c == separator || c == '"' || c == '\n' || c == '\r') return true;
-  }
-  return false;
-}
-
-}  // namespace
 
 std::string ValidUtf8(std::string_view text) {
   std::string valid;
@@ -75,45 +64,4 @@ std::string ValidUtf8(std::string_view text) {
   return valid;
 }
 
-CsvWriter::CsvWriter(std::FILE* output, char separator) : output_(output), separator_(separator) {
-  buffer_.reserve(2 * kFlushSize);
-}
-
-CsvWriter::~CsvWriter() { Flush(); }
-
-void CsvWriter::Cell(std::string_view text) {
-  if (!first_in_record_) buffer_.push_back(separator_);
-  first_in_record_ = false;
-  std::string valid;
-  if (!IsValidUtf8(text)) {
-    valid = ValidUtf8(text);
-    text = valid;
-  }
-  if (!NeedsQuotes(text, separator_)) {
-    buffer_.append(text);
-    return;
-  }
-  buffer_.push_back('"');
-  for (const char c : text) {
-    if (c == '"') buffer_.push_back('"');
-    buffer_.push_back(c);
-  }
-  buffer_.push_back('"');
-}
-
-void CsvWriter::EndRecord() {
-  buffer_.push_back('\n');
-  first_in_record_ = true;
-  if (buffer_.size() >= kFlushSize) Flush();
-}
-
-bool CsvWriter::Flush() {
-  if (!buffer_.empty() && !failed_) {
-    failed_ = std::fwrite(buffer_.data(), 1, buffer_.size(), output_) != buffer_.size();
-  }
-  buffer_.clear();
-  if (!failed_) failed_ = std::fflush(output_) != 0;
-  return !failed_;
-}
-
-}  // namespace tolvex::cli
+}  // namespace tolvex

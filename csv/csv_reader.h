@@ -3,10 +3,12 @@
 #include <cstddef>
 #include <cstdio>
 #include <functional>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
-namespace tolvex::cli {
+namespace tolvex {
 
 // One record of a CSV text, or the reason why its line is none.
 struct CsvRecord {
@@ -27,8 +29,14 @@ class CsvReader {
  public:
   // `before_wait` runs each time the reader is about to ask the stream for
   // more bytes, so that a caller can pass on what it has answered so far
-  // before the reading may block.
-  CsvReader(std::FILE* input, char separator, std::function<void()> before_wait = {});
+  // before the reading may block. Without a separator the reader takes the
+  // one of the first record's line (SeparatorOfNames), as far as its buffer
+  // holds that line.
+  CsvReader(std::FILE* input, std::optional<char> separator,
+            std::function<void()> before_wait = {});
+
+  // The separator, once the first record is read or one was given.
+  char Separator() const { return separator_.value_or(','); }
 
   // The next record, false at the end of the input. A read error of the
   // stream ends the input too; `ReadFailed` tells.
@@ -38,12 +46,20 @@ class CsvReader {
  private:
   int Peek();
   int Take();
+  // Reads more after what the buffer holds; false at the end of the input.
+  bool Refill();
+  void SkipByteOrderMark();
+  // Skips empty lines; false at the end of the input. A CR that ends no line
+  // belongs to the first cell, and `leading_cr` tells of it.
+  bool SkipEmptyLines(bool& leading_cr);
+  // The rest of the current line, or as much of it as the buffer holds.
+  std::string_view LineAhead();
   void SkipRestOfLine();
   // Reads one cell; false if the record is malformed (fault set).
   bool ReadCell(std::string& cell, CsvRecord& record, bool& record_ended);
 
   std::FILE* input_;
-  char separator_;
+  std::optional<char> separator_;
   std::function<void()> before_wait_;
   std::vector<char> buffer_;
   std::size_t position_ = 0;
@@ -54,4 +70,4 @@ class CsvReader {
   long line_ = 1;
 };
 
-}  // namespace tolvex::cli
+}  // namespace tolvex

@@ -2,12 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "stream_text.h"
 
-namespace tolvex::cli {
+namespace tolvex {
 namespace {
 
 using test::StreamOf;
@@ -27,7 +28,7 @@ struct Read {
   }
 };
 
-std::vector<Read> ReadAll(std::string_view text, char separator = ',') {
+std::vector<Read> ReadAll(std::string_view text, std::optional<char> separator = ',') {
   const test::File file = StreamOf(text);
   CsvReader reader(file.get(), separator);
   std::vector<Read> records;
@@ -39,7 +40,7 @@ std::vector<Read> ReadAll(std::string_view text, char separator = ',') {
 struct ReaderCase {
   const char* name;
   std::string input;
-  char separator;
+  std::optional<char> separator;  // none: the one of the first line
   std::vector<Read> records;
 };
 
@@ -92,7 +93,40 @@ INSTANTIATE_TEST_SUITE_P(
                    "1\n2,\"3\n4\n",
                    ',',
                    {{1, {"1"}, ""}, {2, {}, "the quote opened on line 2 is never closed"}}},
-        ReaderCase{"empty_input", "", ',', {}}, ReaderCase{"byte_order_mark_only", kMark, ',', {}}),
+        ReaderCase{"empty_input", "", ',', {}}, ReaderCase{"byte_order_mark_only", kMark, ',', {}},
+        // The last record ends at the end of the input, in a quoted cell.
+        ReaderCase{"quoted_last_cell_at_the_end",
+                   "a,b\n1,\"2\"",
+                   ',',
+                   {{1, {"a", "b"}, ""}, {2, {"1", "2"}, ""}}},
+        ReaderCase{
+            "quoted_quote_at_the_end", "a\n\"x\"\"\"", ',', {{1, {"a"}, ""}, {2, {"x\""}, ""}}},
+        ReaderCase{"empty_quoted_cell_at_the_end",
+                   "a,b\n1,\"\"",
+                   ',',
+                   {{1, {"a", "b"}, ""}, {2, {"1", ""}, ""}}},
+        ReaderCase{"quoted_line_break_at_the_end",
+                   "a\n\"1\n2\"",
+                   ',',
+                   {{1, {"a"}, ""}, {2, {"1\n2"}, ""}}},
+        ReaderCase{"only_a_quoted_cell", "\"a\"", ',', {{1, {"a"}, ""}}},
+        // The separator taken from the first record's line.
+        ReaderCase{"semicolons_named",
+                   "a;b\n1,5;2\n",
+                   std::nullopt,
+                   {{1, {"a", "b"}, ""}, {2, {"1,5", "2"}, ""}}},
+        ReaderCase{"commas_named",
+                   "a,b\n1;5,2\n",
+                   std::nullopt,
+                   {{1, {"a", "b"}, ""}, {2, {"1;5", "2"}, ""}}},
+        ReaderCase{"both_named_means_commas", "a;b,c\n", std::nullopt, {{1, {"a;b", "c"}, ""}}},
+        ReaderCase{
+            "one_name_means_commas", "a\n1;2\n", std::nullopt, {{1, {"a"}, ""}, {2, {"1;2"}, ""}}},
+        ReaderCase{"spreadsheet_under_a_decimal_comma",
+                   kMark + "\r\n\"a\";b\r\n\"0,5\";1,5\r\n",
+                   std::nullopt,
+                   {{2, {"a", "b"}, ""}, {3, {"0,5", "1,5"}, ""}}},
+        ReaderCase{"names_without_a_line_end", "a;b", std::nullopt, {{1, {"a", "b"}, ""}}}),
     [](const auto& row) { return std::string(row.param.name); });
 
 // Records longer than the reader's buffer, cut at every place a refill can
@@ -107,6 +141,14 @@ TEST(CsvReaderLongTest, KeepsCellsWholeAcrossRefills) {
     EXPECT_EQ(records[static_cast<std::size_t>(i)].line, i + 1);
     EXPECT_EQ(records[static_cast<std::size_t>(i)].cells, (Cells{long_cell + "\"", long_cell}));
   }
+}
+
+// A first line that starts near the end of the buffer is looked at whole
+// when the separator is taken from it.
+TEST(CsvReaderLongTest, TakesTheSeparatorOfALineAcrossARefill) {
+  const std::string input = std::string(65533, '\n') + "a;b\n1;2\n";
+  EXPECT_EQ(ReadAll(input, std::nullopt),
+            (std::vector<Read>{{65534, {"a", "b"}, ""}, {65535, {"1", "2"}, ""}}));
 }
 
 TEST(CsvReaderWaitTest, CallsBackBeforeEachRead) {
@@ -124,4 +166,4 @@ TEST(CsvReaderWaitTest, CallsBackBeforeEachRead) {
 }
 
 }  // namespace
-}  // namespace tolvex::cli
+}  // namespace tolvex

@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-namespace tolvex::cli::test {
+namespace tolvex::test {
 
 struct FileCloser {
   void operator()(std::FILE* file) const { std::fclose(file); }
@@ -30,4 +30,4 @@ inline std::string ContentOf(std::FILE* file) {
   return text;
 }
 
-}  // namespace tolvex::cli::test
+}  // namespace tolvex::test

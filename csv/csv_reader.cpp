@@ -1,31 +1,40 @@
 #include "csv_reader.h"
 
+#include <cstring>
 #include <utility>
 
-namespace tolvex::cli {
+#include "csv_dialect.h"
+
+namespace tolvex {
 
 namespace {
 constexpr std::size_t kBufferSize = std::size_t{1} << 16;
 constexpr int kEnd = -1;
 }  // namespace
 
-CsvReader::CsvReader(std::FILE* input, char separator, std::function<void()> before_wait)
+CsvReader::CsvReader(std::FILE* input, std::optional<char> separator,
+                     std::function<void()> before_wait)
     : input_(input),
       separator_(separator),
       before_wait_(std::move(before_wait)),
       buffer_(kBufferSize) {}
 
+bool CsvReader::Refill() {
+  if (at_end_ || filled_ == buffer_.size()) return false;
+  if (before_wait_) before_wait_();
+  const std::size_t got = std::fread(buffer_.data() + filled_, 1, buffer_.size() - filled_, input_);
+  filled_ += got;
+  if (got == 0) {
+    at_end_ = true;
+    read_failed_ = std::ferror(input_) != 0;
+  }
+  return got != 0;
+}
+
 int CsvReader::Peek() {
   if (position_ == filled_) {
-    if (at_end_) return kEnd;
-    if (before_wait_) before_wait_();
-    filled_ = std::fread(buffer_.data(), 1, buffer_.size(), input_);
-    position_ = 0;
-    if (filled_ == 0) {
-      at_end_ = true;
-      read_failed_ = std::ferror(input_) != 0;
-      return kEnd;
-    }
+    position_ = filled_ = 0;
+    if (!Refill()) return kEnd;
   }
   return static_cast<unsigned char>(buffer_[position_]);
 }
@@ -43,6 +52,7 @@ void CsvReader::SkipRestOfLine() {
 }
 
 bool CsvReader::ReadCell(std::string& cell, CsvRecord& record, bool& record_ended) {
+  const int separator = static_cast<unsigned char>(Separator());
   int c = Peek();
   if (c == '"' && cell.empty()) {
     Take();
@@ -68,14 +78,14 @@ bool CsvReader::ReadCell(std::string& cell, CsvRecord& record, bool& record_ende
         return false;
       }
     }
-    if (c != kEnd && c != '\n' && c != separator_) {
+    if (c != kEnd && c != '\n' && c != separator) {
       record.fault = "text after a closing quote";
       return false;
     }
   } else {
     for (;;) {
       c = Peek();
-      if (c == kEnd || c == '\n' || c == separator_) break;
+      if (c == kEnd || c == '\n' || c == separator) break;
       if (c == '"') {
         record.fault = "a quote inside a cell that does not start with one";
         return false;
@@ -87,27 +97,18 @@ bool CsvReader::ReadCell(std::string& cell, CsvRecord& record, bool& record_ende
     if (c == '\n' && !cell.empty() && cell.back() == '\r') cell.pop_back();
   }
   c = Take();
-  record_ended = c != separator_;
+  record_ended = c != separator;
   return true;
 }
 
-bool CsvReader::Next(CsvRecord& record) {
-  record.fault.clear();
-  if (!started_) {
-    started_ = true;
-    // A byte order mark: the three bytes of U+FEFF in UTF-8.
-    static constexpr unsigned char kMark[] = {0xEF, 0xBB, 0xBF};
-    if (Peek() == kMark[0]) {
-      std::size_t matched = 0;
-      while (matched < 3 && position_ + matched < filled_ &&
-             static_cast<unsigned char>(buffer_[position_ + matched]) == kMark[matched])
-        ++matched;
-      if (matched == 3) position_ += 3;
-    }
-  }
-  // Empty lines, with or without CR, are no records. A CR that ends no
-  // line belongs to the first cell.
-  bool leading_cr = false;
+void CsvReader::SkipByteOrderMark() {
+  // The three bytes of U+FEFF in UTF-8.
+  static constexpr std::string_view kMark = "\xEF\xBB\xBF";
+  if (LineAhead().substr(0, kMark.size()) == kMark) position_ += kMark.size();
+}
+
+bool CsvReader::SkipEmptyLines(bool& leading_cr) {
+  leading_cr = false;
   for (;;) {
     const int c = Peek();
     if (c == kEnd) return false;
@@ -120,8 +121,32 @@ bool CsvReader::Next(CsvRecord& record) {
       if (Peek() == '\n') continue;
       leading_cr = true;
     }
-    break;
+    return true;
   }
+}
+
+std::string_view CsvReader::LineAhead() {
+  for (;;) {
+    const std::string_view held(buffer_.data() + position_, filled_ - position_);
+    const std::size_t end = held.find('\n');
+    if (end != std::string_view::npos) return held.substr(0, end);
+    // What is left moves to the front, to make room for the rest.
+    std::memmove(buffer_.data(), held.data(), held.size());
+    position_ = 0;
+    filled_ = held.size();
+    if (!Refill()) return {buffer_.data(), filled_};
+  }
+}
+
+bool CsvReader::Next(CsvRecord& record) {
+  record.fault.clear();
+  if (!started_) {
+    started_ = true;
+    SkipByteOrderMark();
+  }
+  bool leading_cr = false;
+  if (!SkipEmptyLines(leading_cr)) return false;
+  if (!separator_) separator_ = SeparatorOfNames(LineAhead());
   record.line = line_;
   bool ended = false;
   std::size_t used = 0;
@@ -146,4 +171,4 @@ bool CsvReader::Next(CsvRecord& record) {
   return true;
 }
 
-}  // namespace tolvex::cli
+}  // namespace tolvex

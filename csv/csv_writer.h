@@ -1,0 +1,43 @@
+#pragma once
+
+#include <cstdio>
+#include <string>
+#include <string_view>
+
+namespace tolvex {
+
+// Writes RFC 4180 records, lines ended by LF. A cell is quoted only when it
+// holds the separator, a quote, a line break or a blank at either end. The
+// text is always valid UTF-8: a byte that is no part of a valid UTF-8
+// sequence becomes U+FFFD, as it does when such a text is shown in a window.
+class CsvWriter {
+ public:
+  // To a stream, in large blocks and whenever Flush is called.
+  CsvWriter(std::FILE* output, char separator);
+  // Into memory only, for Text.
+  explicit CsvWriter(char separator);
+  ~CsvWriter();
+  CsvWriter(const CsvWriter&) = delete;
+  CsvWriter& operator=(const CsvWriter&) = delete;
+
+  void Cell(std::string_view text);
+  void EndRecord();
+  // False once any write to the stream failed; the records after a failed
+  // write are dropped.
+  bool Flush();
+  bool Failed() const { return failed_; }
+  // The errno of the write that failed, 0 where the stream gave none.
+  int FailureErrno() const { return failure_errno_; }
+  // What a writer into memory has written.
+  const std::string& Text() const { return buffer_; }
+
+ private:
+  std::FILE* output_ = nullptr;
+  char separator_;
+  bool first_in_record_ = true;
+  bool failed_ = false;
+  int failure_errno_ = 0;
+  std::string buffer_;
+};
+
+}  // namespace tolvex
