@@ -11,6 +11,7 @@
 #include <QTest>
 
 #include "arithmetic_mode.h"
+#include "extended_literal.h"
 #include "field_window.h"
 #include "window_fixture.h"
 
@@ -89,6 +90,39 @@ class FieldWindowOpeningTest : public QObject {
     QCOMPARE(ShownFieldWindow(), first);
     QTest::keyClick(f.window.get(), Qt::Key_F, Qt::ControlModifier);
     QCOMPARE(FieldWindows().size(), 1);
+  }
+
+  // Closed, then the coil changed in the main window without a "Расчет",
+  // then opened again: it shows the coil as it stands now, read-outs and
+  // pictures, the same as the main window's "Расчет" then gives.
+  void openedAgainItShowsTheCoilAsItStandsNow() {
+    WindowFixture f;
+    QTest::keyClick(f.window.get(), Qt::Key_F, Qt::ControlModifier);
+    QTRY_VERIFY(ShownFieldWindow());
+    FieldWindow* field = ShownFieldWindow();
+    QTRY_VERIFY(field->samples());
+    const QString before = field->findChild<QLineEdit*>("eBz")->text();
+    field->close();
+    QTRY_VERIFY(!field->isVisible());
+
+    f.edit("eD")->setText(QStringLiteral("0.0005"));
+    QSignalSpy shown(field, &FieldWindow::picturesShown);
+    QApplication::setActiveWindow(f.window.get());
+    QTest::keyClick(f.window.get(), Qt::Key_F, Qt::ControlModifier);
+    QTRY_VERIFY(ShownFieldWindow());
+    QStringList seen;
+    for (const char* name : {"eSource2", "eBx", "eBy", "eBz", "eBmod", "eFi0"})
+      seen << field->findChild<QLineEdit*>(name)->text();
+    QVERIFY(seen[3] != before);
+    QVERIFY(shown.wait(60000));
+    QCOMPARE(field->samples()->coil.D, 0.0005_ext);
+    QCOMPARE(field->samples()->coil.N, field->model().N);
+
+    f.find<QPushButton>("bCalc")->click();
+    QStringList main;
+    for (const char* name : {"eSource2", "eBx", "eBy", "eBz", "eBmod", "eFi0"})
+      main << f.text(name);
+    QCOMPARE(seen, main);
   }
 
   void theReadOutsAndTheSketchOfferItInTheirMenus() {
