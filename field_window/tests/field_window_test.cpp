@@ -217,6 +217,7 @@ class FieldWindowTest : public QObject {
     Sampling(f).installEventFilter(&failFirst);
     QTRY_VERIFY_WITH_TIMEOUT(failFirst.done(), 60000);
     QCOMPARE(f.text("eReady"), status);
+    QVERIFY(!Sampling(f).busy());
     QCOMPARE(shown.count(), 0);
     ExpectNoPictures(f);
   }
