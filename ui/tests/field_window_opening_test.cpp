@@ -125,6 +125,28 @@ class FieldWindowOpeningTest : public QObject {
     QCOMPARE(seen, main);
   }
 
+  // Enter in the field window's fields and on its radio buttons presses its
+  // "Расчет", whatever keys the desktop's theme lets buttons and group
+  // boxes take (GNOME's take Return and Enter; a run under such a theme on
+  // an X server shows it).
+  void enterInTheFieldWindowPressesItsCalculate() {
+    WindowFixture f;
+    QTest::keyClick(f.window.get(), Qt::Key_F, Qt::ControlModifier);
+    QTRY_VERIFY(ShownFieldWindow());
+    FieldWindow* field = ShownFieldWindow();
+    QSignalSpy calc(field->findChild<QPushButton*>("bCalc"), &QPushButton::clicked);
+    int presses = 0;
+    for (const char* name : {"ex", "eSource1", "rbU", "eBz", "rbPlaneZ0"}) {
+      auto* control = field->findChild<QWidget*>(QLatin1String(name));
+      QVERIFY2(control, name);
+      control->setFocus(Qt::TabFocusReason);
+      QTest::keyClick(control, Qt::Key_Return);
+      QTest::keyClick(control, Qt::Key_Enter, Qt::KeypadModifier);
+      presses += 2;
+      QVERIFY2(calc.count() == presses, name);
+    }
+  }
+
   void theReadOutsAndTheSketchOfferItInTheirMenus() {
     WindowFixture f;
     QAction* fromReadOut = EntryOfContextMenu(f.edit("eBz"), kEntry);
