@@ -92,17 +92,28 @@ class FieldWindowOpeningTest : public QObject {
     QCOMPARE(FieldWindows().size(), 1);
   }
 
-  // Closed, then the coil changed in the main window without a "Расчет",
-  // then opened again: it shows the coil as it stands now, read-outs and
-  // pictures, the same as the main window's "Расчет" then gives.
+  // Closed either way, then the coil changed in the main window without a
+  // "Расчет", then opened again: it shows the coil as it stands now,
+  // read-outs and pictures, the same as the main window's "Расчет" then
+  // gives.
+  void openedAgainItShowsTheCoilAsItStandsNow_data() {
+    QTest::addColumn<bool>("byEsc");
+    QTest::newRow("closed by its title bar") << false;
+    QTest::newRow("closed by Esc") << true;
+  }
   void openedAgainItShowsTheCoilAsItStandsNow() {
+    QFETCH(bool, byEsc);
     WindowFixture f;
     QTest::keyClick(f.window.get(), Qt::Key_F, Qt::ControlModifier);
     QTRY_VERIFY(ShownFieldWindow());
     FieldWindow* field = ShownFieldWindow();
     QTRY_VERIFY(field->samples());
     const QString before = field->findChild<QLineEdit*>("eBz")->text();
-    field->close();
+    if (byEsc) {
+      QTest::keyClick(field->findChild<QLineEdit*>("ex"), Qt::Key_Escape);
+    } else {
+      field->close();
+    }
     QTRY_VERIFY(!field->isVisible());
 
     f.edit("eD")->setText(QStringLiteral("0.0005"));
@@ -114,6 +125,9 @@ class FieldWindowOpeningTest : public QObject {
     for (const char* name : {"eSource2", "eBx", "eBy", "eBz", "eBmod", "eFi0"})
       seen << field->findChild<QLineEdit*>(name)->text();
     QVERIFY(seen[3] != before);
+    // No picture of the coil as it was, not even while the new ones are
+    // being made.
+    QVERIFY(!field->samples() || field->samples()->coil.D == 0.0005_ext);
     QVERIFY(shown.wait(60000));
     QCOMPARE(field->samples()->coil.D, 0.0005_ext);
     QCOMPARE(field->samples()->coil.N, field->model().N);
