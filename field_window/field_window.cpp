@@ -1,7 +1,6 @@
 #include "field_window.h"
 
 #include <QButtonGroup>
-#include <QCloseEvent>
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -260,9 +259,12 @@ void FieldWindow::bSaveClick() {
   if (samples_) SaveFieldAsChosen(*this, *pAxis_, *pMap_);
 }
 
-void FieldWindow::closeEvent(QCloseEvent* event) {
-  sampling_->cancel();
-  QDialog::closeEvent(event);
+// Nothing keeps sampling for a closed window, and no picture of the coil as
+// it was stays to be shown when it opens again: the coil may have changed
+// by then.
+void FieldWindow::done(int result) {
+  clearPictures();
+  QDialog::done(result);
 }
 
 QLineEdit* FieldWindow::own(Edit field) const {

@@ -47,7 +47,8 @@ class FieldWindow : public QDialog, private FormView {
   void picturesShown();
 
  protected:
-  void closeEvent(QCloseEvent* event) override;
+  // Closed by Esc or by the title bar's button.
+  void done(int result) override;
 
  private:
   void buildLayout();

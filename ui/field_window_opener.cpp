@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <memory>
 
+#include "enter_to_default_button.h"
 #include "field_window.h"
 #include "screen_reader.h"
 
@@ -77,6 +78,9 @@ class FieldWindowOpener : public QObject {
     window_->setFont(mainWindow_.font());
     // The program ends with the main window, whether this one is open or not.
     window_->setAttribute(Qt::WA_QuitOnClose, false);
+    // Its group boxes and radio buttons would keep Enter under GNOME's
+    // themes, as the main window's would.
+    LetEnterReachDefaultButton(*window_);
     if (auto* status = window_->findChild<QLineEdit*>(QStringLiteral("eReady")))
       AnnounceStatusChanges(*window_, *status);
     window_->bCalcClick();

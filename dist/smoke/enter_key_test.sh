@@ -6,6 +6,8 @@
 #
 # GTK 3's theme is the one a GNOME desktop loads; it names Return and Enter
 # as keys that press buttons, and the portal theme on GNOME stands on it.
+# Under GTK 3's the keypad's Enter, which Qt tells from Return, is tried at
+# every stop as well.
 #
 # Usage: enter_key_test.sh <program> <Qt's plugin folder> [theme ...]
 # With no themes named, all of them. Exit status 77 (skipped) where no X
@@ -64,6 +66,8 @@ for theme in "${themes[@]}"; do
   fi
   env "${environment[@]}" QT_QPA_PLATFORM=xcb LC_ALL=C.UTF-8 "$program" >"$work/program.log" 2>&1 &
   program_pid=$!
+  keys=(Return)
+  [ "$theme" != gtk3 ] || keys+=(KP_Enter)
   window=$(wait_for_window "$title")
   wait_for_focus "$window"
 
@@ -71,14 +75,16 @@ for theme in "${themes[@]}"; do
   xdotool type abc
   press "$back_to_first" shift+Tab
   for stop in $(seq "$stops"); do
-    xdotool key Return
-    wait_until_box shown || fail "$theme: Enter at tab stop $stop after the buttons brought no error box"
-    xdotool key Return
-    wait_until_box gone || fail "$theme: the error box did not close on Enter"
-    wait_for_focus "$window"
+    for key in "${keys[@]}"; do
+      xdotool key "$key"
+      wait_until_box shown || fail "$theme: $key at tab stop $stop after the buttons brought no error box"
+      xdotool key "$key"
+      wait_until_box gone || fail "$theme: the error box did not close on $key"
+      wait_for_focus "$window"
+    done
     xdotool key Tab
   done
-  echo "$theme: Enter pressed \"Расчет\" from all $stops tab stops"
+  echo "$theme: ${keys[*]} pressed \"Расчет\" from all $stops tab stops"
   stop_program
 done
 

@@ -55,6 +55,28 @@ TEST_F(FieldSamplingTest, DefaultSamplingIsDenseAndWideEnough) {
   EXPECT_GE(2 * plane.halfWidth, 1.5L * coil.b2);
 }
 
+// An oblong frame, long either way: the larger outer size sets the reach,
+// three times it each way along the axis and once across the map, so that
+// the map shows the whole coil and the profile the same stretch of axis
+// whichever way the frame is turned.
+TEST_F(FieldSamplingTest, ReachFollowsTheLargerOuterSizeOfAnOblongCoil) {
+  struct Frame {
+    long double a1, a2, b2;
+  };
+  for (const Frame frame :
+       {Frame{0.49_ext, 0.51_ext, 1.51_ext}, Frame{1.49_ext, 1.51_ext, 0.51_ext}}) {
+    CoilModel coil = test::DefaultInputs();
+    coil.a1 = frame.a1;
+    coil.a2 = frame.a2;
+    coil.b2 = frame.b2;
+    ComputeCoil(coil, SourceKind::VoltageSource);
+    const long double larger = 1.51_ext;
+    EXPECT_TRUE(SameBits(LargerOuterSize(coil), larger)) << static_cast<double>(frame.a2);
+    EXPECT_TRUE(SameBits(DefaultMapLine(coil).halfWidth, larger));
+    EXPECT_NEAR(static_cast<double>(DefaultProfileLine(coil).halfWidth), 3 * 1.51, 1e-15);
+  }
+}
+
 // Each quarter of the map is the first one mirrored, bit for bit, in both
 // planes; and the sampled quarter is what the field functions give there.
 TEST_F(FieldSamplingTest, MapIsExactlySymmetricAndComputedByTheFieldFunctions) {

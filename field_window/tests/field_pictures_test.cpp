@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -16,9 +17,11 @@
 #include "arithmetic_mode.h"
 #include "coil.h"
 #include "colour_map.h"
+#include "extended_literal.h"
 #include "field_saving.h"
 #include "field_window_fixture.h"
 #include "map_plot.h"
+#include "plot_axes.h"
 #include "profile_plot.h"
 
 namespace tolvex::test {
@@ -33,6 +36,15 @@ bool Near(QColor a, QColor b, int tolerance = 2) {
 }
 
 QColor PixelAt(const QImage& image, QPointF p) { return image.pixelColor(p.toPoint()); }
+
+// The texts an SVG draws, run on: a line of mixed Latin and Cyrillic
+// letters is written as one text element per script.
+QString TextsOf(const QString& svg) {
+  static const QRegularExpression text(QStringLiteral(">([^<]*)</text>"));
+  QString texts;
+  for (const QRegularExpressionMatch& match : text.globalMatch(svg)) texts += match.captured(1);
+  return texts;
+}
 
 }  // namespace
 
@@ -136,26 +148,132 @@ class FieldPicturesTest : public QObject {
         QStringLiteral("x = 0, y = 0, z = -15.15 мм: Bz = ")));
   }
 
-  // A click on the map makes its sample the point and computes there.
+  // A click on the map of either plane makes its sample the point and
+  // computes there: across and up are x and y on the plane z = 0, x and z
+  // on the plane y = 0, and the coordinate the plane fixes is 0.
+  void aClickOnTheMapChoosesThePoint_data() {
+    QTest::addColumn<QString>("plane");
+    QTest::newRow("z = 0") << "rbPlaneZ0";
+    QTest::newRow("y = 0") << "rbPlaneY0";
+  }
   void aClickOnTheMapChoosesThePoint() {
+    QFETCH(QString, plane);
+    const bool sidePlane = plane == QStringLiteral("rbPlaneY0");
     FieldWindowFixture f;
     QVERIFY(f.calculateAndWaitForPictures());
-    f.find<QRadioButton>("rbPlaneY0")->click();
     QSignalSpy shown(f.window.get(), &FieldWindow::picturesShown);
-    QVERIFY(shown.wait(60000));
-    QCOMPARE(f.window->samples()->map.plane, MapPlane::SidePlane);
+    if (sidePlane) {
+      f.find<QRadioButton>("rbPlaneY0")->click();
+      QVERIFY(shown.wait(60000));
+    }
+    QCOMPARE(f.window->samples()->map.plane, sidePlane ? MapPlane::SidePlane : MapPlane::MidPlane);
     auto* map = f.find<MapPlot>("pMap");
     const QRectF area(QPointF(0, 0), QSizeF(map->size()));
+    // Off both diagonals and off the middle, so that no mix-up of across
+    // and up, nor a mirror, lands on the same point.
     const QPoint cell(150, 60);
     QTest::mouseClick(map, Qt::LeftButton, {}, map->cellRect(area, cell).center().toPoint());
-    const PlaneMap& plane = f.window->samples()->map;
-    QCOMPARE(f.text("ex").toStdString(), FormatResult(plane.x(cell.x())));
-    QCOMPARE(f.text("ey"), QStringLiteral("0"));
-    QCOMPARE(f.text("ez").toStdString(), FormatResult(plane.z(cell.y())));
+    const SampleLine& line = f.window->samples()->map.line;
+    const QString up = QString::fromStdString(FormatResult(line.at(cell.y())));
+    QCOMPARE(f.text("ex").toStdString(), FormatResult(line.at(cell.x())));
+    QCOMPARE(f.text("ey"), sidePlane ? QStringLiteral("0") : up);
+    QCOMPARE(f.text("ez"), sidePlane ? up : QStringLiteral("0"));
     QCOMPARE(f.text("eReady"), QStringLiteral("Готов ..."));
-    QVERIFY(f.text("eBx") != QStringLiteral("0"));  // off the axis, out of the mid-plane
+    // In the plane of the turn the field is along the axis alone.
+    QCOMPARE(f.text("eBx") == QStringLiteral("0"), !sidePlane);
     QVERIFY(shown.wait(60000));
-    QCOMPARE(f.window->samples()->coil.x, f.window->model().x);
+    const CoilModel& drawn = f.window->samples()->coil;
+    QCOMPARE(drawn.x, f.window->model().x);
+    QCOMPARE(drawn.y, f.window->model().y);
+    QCOMPARE(drawn.z, f.window->model().z);
+  }
+
+  // A click on the profile puts the point on the axis at the z clicked,
+  // wherever off the axis it stood.
+  void aClickOnTheProfileChoosesAPointOnTheAxis() {
+    FieldWindowFixture f;
+    f.edit("ex")->setText(QStringLiteral("0.2"));
+    f.edit("ey")->setText(QStringLiteral("0.1"));
+    QVERIFY(f.calculateAndWaitForPictures());
+    const auto before = f.window->samples();
+    auto* axis = f.find<ProfilePlot>("pAxis");
+    QSignalSpy shown(f.window.get(), &FieldWindow::picturesShown);
+    QTest::mouseClick(axis, Qt::LeftButton, {}, QPoint(axis->width() * 3 / 4, axis->height() / 2));
+    QVERIFY(axis->cursor().has_value());
+    const int i = axis->cursor()->x();
+    QVERIFY(i > before->profile.z.halfCount);  // right of the centre
+    QCOMPARE(f.text("ex"), QStringLiteral("0"));
+    QCOMPARE(f.text("ey"), QStringLiteral("0"));
+    QCOMPARE(f.text("ez").toStdString(), FormatResult(before->profile.z.at(i)));
+    QCOMPARE(f.text("eReady"), QStringLiteral("Готов ..."));
+    QVERIFY(shown.wait(60000));
+    QCOMPARE(f.window->samples()->coil.x, 0.0L);
+    QCOMPARE(f.window->samples()->coil.z, f.window->model().z);
+  }
+
+  // The profile marks the point's z, with the field on the axis there: for
+  // a point off the axis that is not the point's own field.
+  void theProfileMarksThePointsZOnTheAxis() {
+    FieldWindowFixture f;
+    f.edit("ex")->setText(QStringLiteral("0.2"));
+    f.edit("ey")->setText(QStringLiteral("0.1"));
+    f.edit("ez")->setText(QStringLiteral("0.3"));
+    QVERIFY(f.calculateAndWaitForPictures());
+    const CoilModel& model = f.window->model();
+    const QString onAxis = ValueText(FieldAt(model, 0, 0, model.z).Bz);
+    QVERIFY(onAxis != ValueText(FieldAt(model, model.x, model.y, model.z).Bz));
+    QVERIFY(onAxis != ValueText(FieldAt(model, 0, 0, 0).Bz));
+
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString svg = dir.filePath(QStringLiteral("field.svg"));
+    QVERIFY(SaveField(svg, SaveFormat::Svg, *f.find<ProfilePlot>("pAxis"), *f.find<MapPlot>("pMap"),
+                      *f.window->samples()));
+    QFile file(svg);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QString drawn = TextsOf(QString::fromUtf8(file.readAll()));
+    const QString mark = QStringLiteral("z = 300 мм: Bz = %1 Тл").arg(onAxis);
+    QVERIFY2(drawn.contains(mark), qPrintable(mark));
+  }
+
+  // An oblong frame turned either way: the map reaches the larger outer
+  // size each way, so that the whole coil is on it, and the profile three
+  // times that along the axis. The cursor at the far ends says how far.
+  void anOblongCoilIsWhollyOnTheMap_data() {
+    QTest::addColumn<QString>("a1");
+    QTest::addColumn<QString>("a2");
+    QTest::addColumn<QString>("b2");
+    QTest::newRow("long along y") << "0.49"
+                                  << "0.51"
+                                  << "1.51";
+    QTest::newRow("long along x") << "1.49"
+                                  << "1.51"
+                                  << "0.51";
+  }
+  void anOblongCoilIsWhollyOnTheMap() {
+    QFETCH(QString, a1);
+    QFETCH(QString, a2);
+    QFETCH(QString, b2);
+    FieldWindowFixture f;
+    f.coil.SetText(Edit::a1, a1.toStdString());
+    f.coil.SetText(Edit::a2, a2.toStdString());
+    f.coil.SetText(Edit::b2, b2.toStdString());
+    QVERIFY(f.calculateAndWaitForPictures());
+    const auto samples = f.window->samples();
+    QCOMPARE(samples->coil.a2, a2 == QStringLiteral("1.51") ? 1.51_ext : 0.51_ext);
+    const QLabel* said = f.find<QLabel>("lCursor");
+    auto* map = f.find<MapPlot>("pMap");
+    const int n = samples->map.line.count();
+    map->setCursor(QPoint(n - 1, n - 1));
+    QVERIFY2(said->text().startsWith(QStringLiteral("x = 1510 мм, y = 1510 мм, z = 0:")),
+             qPrintable(said->text()));
+    map->setCursor(QPoint(0, 0));
+    QVERIFY2(said->text().startsWith(QStringLiteral("x = -1510 мм, y = -1510 мм, z = 0:")),
+             qPrintable(said->text()));
+    auto* axis = f.find<ProfilePlot>("pAxis");
+    axis->setCursor(QPoint(samples->profile.z.count() - 1, 0));
+    QVERIFY2(said->text().startsWith(QStringLiteral("x = 0, y = 0, z = 4530 мм:")),
+             qPrintable(said->text()));
   }
 
   // Requests in quick succession: only the last one's pictures are shown.

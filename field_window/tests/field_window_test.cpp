@@ -7,10 +7,14 @@
 #include <QRadioButton>
 #include <QSignalSpy>
 #include <QTest>
+#include <functional>
+#include <utility>
 
 #include "arithmetic_mode.h"
+#include "background_sampling.h"
 #include "commands.h"
 #include "extended_literal.h"
+#include "field_plot.h"
 #include "field_window_fixture.h"
 #include "outcome.h"
 #include "random_texts.h"
@@ -30,7 +34,56 @@ constexpr OwnField kReadOuts[] = {{Edit::Source2, "eSource2"}, {Edit::Bx, "eBx"}
 constexpr OwnField kInputs[] = {
     {Edit::Source1, "eSource1"}, {Edit::x, "ex"}, {Edit::y, "ey"}, {Edit::z, "ez"}};
 constexpr Edit kCoilInputs[] = {Edit::a1, Edit::a2,     Edit::b2,  Edit::H,
-                                 Edit::D,  Edit::Lambda, Edit::Roe, Edit::Ro};
+                                Edit::D,  Edit::Lambda, Edit::Roe, Edit::Ro};
+
+// "Расчет" failing a check on the coil, and on a point that is no number,
+// with the status line it leaves.
+void FailingInputs() {
+  QTest::addColumn<bool>("byCheck");
+  QTest::addColumn<QString>("status");
+  QTest::newRow("a check fails") << true << QStringLiteral("Введите a1 > 0");
+  QTest::newRow("no number") << false
+                             << QStringLiteral("'abc' is not a valid floating point value.");
+}
+
+void SpoilInput(FieldWindowFixture& f, bool byCheck) {
+  if (byCheck) {
+    f.coil.SetText(Edit::a1, "0");
+  } else {
+    f.edit("ex")->setText(QStringLiteral("abc"));
+  }
+}
+
+BackgroundSampling& Sampling(const FieldWindowFixture& f) {
+  auto* sampling = f.window->findChild<BackgroundSampling*>();
+  if (!sampling) qFatal("the field window samples nowhere");
+  return *sampling;
+}
+
+// No picture on show and none to save.
+void ExpectNoPictures(const FieldWindowFixture& f) {
+  QVERIFY(!f.window->samples());
+  QVERIFY(!f.find<FieldPlot>("pAxis")->samples());
+  QVERIFY(!f.find<FieldPlot>("pMap")->samples());
+  QVERIFY(!f.find<QPushButton>("bSave")->isEnabled());
+}
+
+// Runs `action` once, when the first queued call reaches the object it
+// filters, just before that call runs.
+class RunBeforeQueuedCall : public QObject {
+ public:
+  explicit RunBeforeQueuedCall(std::function<void()> action) : action_(std::move(action)) {}
+  bool done() const { return !action_; }
+
+ protected:
+  bool eventFilter(QObject* /*watched*/, QEvent* event) override {
+    if (event->type() == QEvent::MetaCall && action_) std::exchange(action_, nullptr)();
+    return false;
+  }
+
+ private:
+  std::function<void()> action_;
+};
 
 }  // namespace
 
@@ -124,6 +177,49 @@ class FieldWindowTest : public QObject {
     QVERIFY(!QApplication::activeModalWidget());
     QVERIFY(!f.window->samples());
     QVERIFY(!f.find<QPushButton>("bSave")->isEnabled());
+  }
+
+  // After a "Расчет" that fails, whether a check fails or a text is no
+  // number, nothing of the earlier coil is drawn or can be saved, and
+  // switching the plane starts no sampling: there is no coil to sample.
+  void aFailedCalculationLeavesNoPictures_data() { FailingInputs(); }
+  void aFailedCalculationLeavesNoPictures() {
+    QFETCH(bool, byCheck);
+    QFETCH(QString, status);
+    FieldWindowFixture f;
+    QVERIFY(f.calculateAndWaitForPictures());
+    SpoilInput(f, byCheck);
+    f.window->bCalcClick();
+    QCOMPARE(f.text("eReady"), status);
+    ExpectNoPictures(f);
+    f.find<QRadioButton>("rbPlaneY0")->click();
+    QVERIFY(!Sampling(f).busy());
+    ExpectNoPictures(f);
+    QVERIFY(f.find<QLabel>("lCursor")->text().isEmpty());
+  }
+
+  // A "Расчет" that fails while the pictures of the one before are still
+  // being sampled: those pictures, ready a moment later, never show.
+  void aFailedCalculationDropsTheSamplingUnderWay_data() { FailingInputs(); }
+  void aFailedCalculationDropsTheSamplingUnderWay() {
+    QFETCH(bool, byCheck);
+    QFETCH(QString, status);
+    FieldWindowFixture f;
+    QSignalSpy shown(f.window.get(), &FieldWindow::picturesShown);
+    f.window->bCalcClick();
+    QVERIFY(Sampling(f).busy());
+    // The sampling has ended and its pictures wait in the event queue: the
+    // failing "Расчет" comes in just before they are handed over.
+    RunBeforeQueuedCall failFirst([&] {
+      SpoilInput(f, byCheck);
+      f.window->bCalcClick();
+    });
+    Sampling(f).installEventFilter(&failFirst);
+    QTRY_VERIFY_WITH_TIMEOUT(failFirst.done(), 60000);
+    QCOMPARE(f.text("eReady"), status);
+    QVERIFY(!Sampling(f).busy());
+    QCOMPARE(shown.count(), 0);
+    ExpectNoPictures(f);
   }
 
   void theSourceSwitchRenamesTheSupplyFields() {

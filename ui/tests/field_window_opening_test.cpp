@@ -11,6 +11,7 @@
 #include <QTest>
 
 #include "arithmetic_mode.h"
+#include "extended_literal.h"
 #include "field_window.h"
 #include "window_fixture.h"
 
@@ -89,6 +90,75 @@ class FieldWindowOpeningTest : public QObject {
     QCOMPARE(ShownFieldWindow(), first);
     QTest::keyClick(f.window.get(), Qt::Key_F, Qt::ControlModifier);
     QCOMPARE(FieldWindows().size(), 1);
+  }
+
+  // Closed either way, then the coil changed in the main window without a
+  // "Расчет", then opened again: it shows the coil as it stands now,
+  // read-outs and pictures, the same as the main window's "Расчет" then
+  // gives.
+  void openedAgainItShowsTheCoilAsItStandsNow_data() {
+    QTest::addColumn<bool>("byEsc");
+    QTest::newRow("closed by its title bar") << false;
+    QTest::newRow("closed by Esc") << true;
+  }
+  void openedAgainItShowsTheCoilAsItStandsNow() {
+    QFETCH(bool, byEsc);
+    WindowFixture f;
+    QTest::keyClick(f.window.get(), Qt::Key_F, Qt::ControlModifier);
+    QTRY_VERIFY(ShownFieldWindow());
+    FieldWindow* field = ShownFieldWindow();
+    QTRY_VERIFY(field->samples());
+    const QString before = field->findChild<QLineEdit*>("eBz")->text();
+    if (byEsc) {
+      QTest::keyClick(field->findChild<QLineEdit*>("ex"), Qt::Key_Escape);
+    } else {
+      field->close();
+    }
+    QTRY_VERIFY(!field->isVisible());
+
+    f.edit("eD")->setText(QStringLiteral("0.0005"));
+    QSignalSpy shown(field, &FieldWindow::picturesShown);
+    QApplication::setActiveWindow(f.window.get());
+    QTest::keyClick(f.window.get(), Qt::Key_F, Qt::ControlModifier);
+    QTRY_VERIFY(ShownFieldWindow());
+    QStringList seen;
+    for (const char* name : {"eSource2", "eBx", "eBy", "eBz", "eBmod", "eFi0"})
+      seen << field->findChild<QLineEdit*>(name)->text();
+    QVERIFY(seen[3] != before);
+    // No picture of the coil as it was, not even while the new ones are
+    // being made.
+    QVERIFY(!field->samples() || field->samples()->coil.D == 0.0005_ext);
+    QVERIFY(shown.wait(60000));
+    QCOMPARE(field->samples()->coil.D, 0.0005_ext);
+    QCOMPARE(field->samples()->coil.N, field->model().N);
+
+    f.find<QPushButton>("bCalc")->click();
+    QStringList main;
+    for (const char* name : {"eSource2", "eBx", "eBy", "eBz", "eBmod", "eFi0"})
+      main << f.text(name);
+    QCOMPARE(seen, main);
+  }
+
+  // Enter in the field window's fields and on its radio buttons presses its
+  // "Расчет", whatever keys the desktop's theme lets buttons and group
+  // boxes take (GNOME's take Return and Enter; a run under such a theme on
+  // an X server shows it).
+  void enterInTheFieldWindowPressesItsCalculate() {
+    WindowFixture f;
+    QTest::keyClick(f.window.get(), Qt::Key_F, Qt::ControlModifier);
+    QTRY_VERIFY(ShownFieldWindow());
+    FieldWindow* field = ShownFieldWindow();
+    QSignalSpy calc(field->findChild<QPushButton*>("bCalc"), &QPushButton::clicked);
+    int presses = 0;
+    for (const char* name : {"ex", "eSource1", "rbU", "eBz", "rbPlaneZ0"}) {
+      auto* control = field->findChild<QWidget*>(QLatin1String(name));
+      QVERIFY2(control, name);
+      control->setFocus(Qt::TabFocusReason);
+      QTest::keyClick(control, Qt::Key_Return);
+      QTest::keyClick(control, Qt::Key_Enter, Qt::KeypadModifier);
+      presses += 2;
+      QVERIFY2(calc.count() == presses, name);
+    }
   }
 
   void theReadOutsAndTheSketchOfferItInTheirMenus() {

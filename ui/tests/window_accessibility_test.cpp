@@ -7,7 +7,10 @@
 #include <QGroupBox>
 #include <QMenu>
 #include <QPushButton>
+#include <QScreen>
 #include <QSet>
+#include <QWindow>
+#include <utility>
 
 #include "window_fixture.h"
 
@@ -209,6 +212,94 @@ class WindowAccessibilityTest : public QObject {
       QCOMPARE(start, 0);
       QCOMPARE(end, text.size());
     }
+  }
+
+  // After typing the caret stands at the end of the text, and a screen
+  // reader asks about the text there: the run and the line at the caret,
+  // the character before it. It also reads pieces that start inside.
+  void fieldTextAtTheCaretAndFromInside_data() {
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("typed");
+    QTest::newRow("one character") << "eSource1"
+                                   << "7";
+    QTest::newRow("exponent") << "eRoe"
+                              << "1.72E-8";
+    QTest::newRow("decimal") << "eD"
+                             << "0.0005";
+  }
+  void fieldTextAtTheCaretAndFromInside() {
+    QFETCH(QString, field);
+    QFETCH(QString, typed);
+    WindowFixture f;
+    QLineEdit* edit = f.edit(qPrintable(field));
+    edit->setFocus(Qt::TabFocusReason);
+    edit->selectAll();
+    QTest::keyClicks(edit, typed);
+    QCOMPARE(edit->text(), typed);
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(edit);
+    QAccessibleTextInterface* reader = accessible ? accessible->textInterface() : nullptr;
+    QVERIFY(reader);
+    const int length = static_cast<int>(typed.size());
+    QCOMPARE(reader->cursorPosition(), length);
+
+    int start = -1;
+    int end = -1;
+    reader->attributes(length, &start, &end);
+    QCOMPARE(std::pair(start, end), std::pair(0, length));
+    for (const int caret : {length, -2}) {  // -2: wherever the caret is
+      QCOMPARE(reader->textAtOffset(caret, QAccessible::LineBoundary, &start, &end), typed);
+      QCOMPARE(std::pair(start, end), std::pair(0, length));
+      QCOMPARE(reader->textBeforeOffset(caret, QAccessible::CharBoundary, &start, &end),
+               typed.right(1));
+      QCOMPARE(std::pair(start, end), std::pair(length - 1, length));
+    }
+    // Past the end there is no text, and a run of no length.
+    reader->attributes(length + 1, &start, &end);
+    QCOMPARE(std::pair(start, end), std::pair(length + 1, length + 1));
+
+    for (int from = 1; from < length; ++from) {
+      QCOMPARE(reader->text(from, length), typed.mid(from));
+      QCOMPARE(reader->text(from, from + 1), typed.mid(from, 1));
+      reader->attributes(from, &start, &end);
+      QCOMPARE(std::pair(start, end), std::pair(0, length));
+    }
+  }
+
+  // A menu opened from the keyboard comes up at the field, where its text
+  // cursor is, not in a corner of the screen: by Shift+F10, or by the Menu
+  // key, for which the desktop asks the window for a menu at the mouse.
+  void keyboardMenuOpensAtTheField_data() {
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("how");
+    for (const char* field : {"eD", "eB0"}) {
+      for (const char* how : {"Menu key", "Shift+F10"})
+        QTest::addRow("%s, %s", field, how) << field << how;
+    }
+  }
+  void keyboardMenuOpensAtTheField() {
+    QFETCH(QString, field);
+    QFETCH(QString, how);
+    WindowFixture f;
+    QLineEdit* edit = f.edit(qPrintable(field));
+    edit->setFocus(Qt::TabFocusReason);
+    QTRY_VERIFY(edit->hasFocus());
+    const QRect onScreen(edit->mapToGlobal(QPoint(0, 0)), edit->size());
+    QVERIFY(edit->screen()->geometry().contains(onScreen));
+    if (how == QStringLiteral("Shift+F10")) {
+      QTest::keyClick(edit, Qt::Key_F10, Qt::ShiftModifier);
+    } else {
+      QContextMenuEvent request(QContextMenuEvent::Keyboard, QPoint(0, 0), QPoint(0, 0));
+      QCoreApplication::sendEvent(f.window->windowHandle(), &request);
+    }
+    QTRY_VERIFY(qobject_cast<QMenu*>(QApplication::activePopupWidget()));
+    QWidget* menu = QApplication::activePopupWidget();
+    QVERIFY2(menu->geometry().intersects(onScreen),
+             qPrintable(QStringLiteral("menu at %1, %2; field at %3, %4")
+                            .arg(menu->x())
+                            .arg(menu->y())
+                            .arg(onScreen.x())
+                            .arg(onScreen.y())));
+    menu->close();
   }
 
   // The program's one window, not a dialog over some other window.

@@ -116,6 +116,33 @@ class WindowColoursTest : public QObject {
     }
   }
 
+  // A disabled field is filled with the face colour, not the white of a
+  // field that takes typing, so that it looks disabled whatever its text,
+  // under the desktop's own theme and under a dark one.
+  void disabledFieldsLookDisabled_data() {
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<bool>("darkDesktop");
+    for (const char* field : {"eb1", "ex", "ey", "ez"}) {
+      QTest::addRow("%s", field) << field << false;
+      QTest::addRow("%s, dark desktop", field) << field << true;
+    }
+  }
+  void disabledFieldsLookDisabled() {
+    QFETCH(QString, field);
+    QFETCH(bool, darkDesktop);
+    if (darkDesktop) QApplication::setPalette(DarkPalette());
+    TfTolvex_V10 window;
+    const QImage image = Drawn(window);
+    QVERIFY(!window.findChild<QLineEdit*>(field)->isEnabled());
+    QVERIFY(window.findChild<QLineEdit*>(QStringLiteral("ea1"))->isEnabled());
+    const QRgb disabled = Background(image, InsideOf(window, qPrintable(field)));
+    const QRgb enabled = Background(image, InsideOf(window, "ea1"));
+    const QRgb face = Background(image, QRect(0, 0, 6, 6));
+    QCOMPARE(QColor(disabled).name(), QColor(face).name());
+    QVERIFY2(Contrast(disabled, enabled) > 1.1,
+             qPrintable(QColor(disabled).name() + u' ' + QColor(enabled).name()));
+  }
+
   // The hole width is read out, yet no one types into it.
   void b1StaysDisabled() {
     TfTolvex_V10 window;
