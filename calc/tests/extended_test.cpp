@@ -188,7 +188,8 @@ TEST_F(ExtendedTest, LnIsCorrectlyRoundedAtKnownValues) {
   EXPECT_TRUE(SameBits(Ln(2.0L).value(), kLn2));
   EXPECT_TRUE(SameBits(Ln(1024.0L).value(), kLn1024));
   // A denormal operand is an ordinary one: the least denormal is 2^-16445.
-  EXPECT_NEAR(Ln(kDenormal).value(), -16445 * kLn2, 1e-12L);
+  // Compared in the extended format: EXPECT_NEAR would narrow both to double.
+  EXPECT_LE(std::fabs(Ln(kDenormal).value() + 16445 * kLn2), 1e-12L);
 }
 
 // Arguments at which the x87 unit's own arctangent (fpatan, atanl) is one
