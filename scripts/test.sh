@@ -30,16 +30,32 @@ jobs=$(nproc)
 # so that it and the full run share one build tree without rebuilding it.
 strict=-DCMAKE_COMPILE_WARNING_AS_ERROR=ON
 
-echo "== build and test"
+# Each stage's heading, and when it ends the minutes it took.
+stage_name=
+stage_start=$SECONDS
+stage() {
+  if [ -n "$stage_name" ]; then
+    local tenths=$(((SECONDS - stage_start + 3) / 6))
+    echo "== $stage_name: $((tenths / 10)).$((tenths % 10)) min"
+  fi
+  stage_name=$1
+  stage_start=$SECONDS
+  [ -z "$stage_name" ] || echo "== $stage_name"
+}
+
+stage "build and test"
 system_tests=ON
 $quick && system_tests=OFF
 cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTOLVEX_SYSTEM_TESTS=$system_tests \
   "$strict" "${compiler_cache[@]}"
 cmake --build build -j "$jobs"
 ctest --test-dir build --output-on-failure -j "$jobs"
-$quick && exit 0
+if $quick; then
+  stage ""
+  exit 0
+fi
 
-echo "== the other compiler, fully optimised, under AddressSanitizer and UndefinedBehaviorSanitizer"
+stage "the other compiler, fully optimised, under AddressSanitizer and UndefinedBehaviorSanitizer"
 # One clang build serves three ends: optimisers warn about different things,
 # so this keeps a Release build with clang++ free of warnings; the tests run
 # on it under both sanitizers; and the fuzzers, built in the same tree, need
@@ -52,17 +68,19 @@ export ASAN_OPTIONS=detect_leaks=1:strict_string_checks=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 ctest --test-dir build-clang --output-on-failure -j "$jobs" -LE 'dist|fuzz'
 
-echo "== fuzzers, a bounded time each"
+stage "fuzzers, a bounded time each"
 ctest --test-dir build-clang --output-on-failure -j "$jobs" -L fuzz
 unset ASAN_OPTIONS UBSAN_OPTIONS
 
 # Where the machine is not arm64 itself: there the build above was the arm64
 # one already.
 if [ "$(dpkg --print-architecture)" != arm64 ]; then
-  echo "== arm64: cross-built, tests under qemu"
+  stage "arm64: cross-built, tests under qemu"
   scripts/test_arm64.sh
 fi
 
-echo "== web"
+stage "web"
 web/build.sh build "$strict" "${compiler_cache[@]}"
 ctest --test-dir build/wasm --output-on-failure -j "$jobs"
+stage ""
+echo "== the whole run: $((SECONDS / 60)) min"
