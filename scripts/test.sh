@@ -63,10 +63,14 @@ stage "the other compiler, fully optimised, under AddressSanitizer and Undefined
 CXX=clang++ cmake -S . -B build-clang -DCMAKE_BUILD_TYPE=Release -DTOLVEX_SANITIZE=ON \
   -DTOLVEX_FUZZ=ON "$strict" "${compiler_cache[@]}"
 cmake --build build-clang -j "$jobs"
-# The packaging checks look at files, not at code: they ran once, above.
 export ASAN_OPTIONS=detect_leaks=1:strict_string_checks=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
-ctest --test-dir build-clang --output-on-failure -j "$jobs" -LE 'dist|fuzz'
+# The packaging checks look at files, not at code: they ran once, above.
+# The first stage compares the two arithmetics on 10^6 random pairs per
+# operation; here a tenth of them is enough to give the sanitizers every
+# path, at a tenth of the time.
+TOLVEX_DIFFERENTIAL_PAIRS=100000 \
+  ctest --test-dir build-clang --output-on-failure -j "$jobs" -LE 'dist|fuzz'
 
 stage "fuzzers, a bounded time each"
 ctest --test-dir build-clang --output-on-failure -j "$jobs" -L fuzz
