@@ -4,7 +4,7 @@
 # with the keyboard as a blind user would. Prints every line Orca spoke, from
 # its debug log (Orca needs no speech synthesiser to log them). Orca is GPL
 # and is neither linked nor shipped: install it by hand with
-# `apt-get install --no-install-recommends orca`. See dist/README.md.
+# `apt-get install --no-install-recommends orca`. See docs/packaging.md.
 #
 # Usage: orca_session.sh <program> [debug log]
 set -euo pipefail
