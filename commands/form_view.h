@@ -44,6 +44,9 @@ enum class Edit {
 };
 inline constexpr int kEditCount = static_cast<int>(Edit::Ready) + 1;
 
+// Whether "Расчет" reads the edit box rather than writes it.
+constexpr bool IsInput(Edit edit) { return edit <= Edit::z; }
+
 class FormView {
  public:
   virtual ~FormView() = default;

@@ -7,18 +7,12 @@
 
 #include "coil_model.h"
 #include "field_samples.h"
-#include "form_view.h"
-
-class QLabel;
-class QLineEdit;
-class QPushButton;
-class QRadioButton;
+#include "form_controls.h"
+#include "ui_field_window.h"
 
 namespace tolvex {
 
 class BackgroundSampling;
-class MapPlot;
-class ProfilePlot;
 
 // The field of the coil at any point and for either source, with its
 // profile along the axis and its map over a plane. The coil's inputs are
@@ -27,8 +21,10 @@ class ProfilePlot;
 // main window's command run against this form, with its outcome shown in
 // the status line: never an error box, never a change to the other form.
 //
-// A QDialog for its keyboard handling: Enter presses "Расчет", Esc closes.
-class FieldWindow : public QDialog, private FormView {
+// Its layout is fixed (field_window.ui), the controls members under their
+// own names. A QDialog for its keyboard handling: Enter presses "Расчет",
+// Esc closes.
+class FieldWindow : public QDialog, private Ui::TfField, private FormControls {
   Q_OBJECT
 
  public:
@@ -51,20 +47,21 @@ class FieldWindow : public QDialog, private FormView {
   void done(int result) override;
 
  private:
-  void buildLayout();
+  void nameEditsByCaptions();
   void connectBindings();
-  void rbUClick();
-  void rbIClick();
+  void makeOnlyCheckedRadioTabStop();
   void showSamples(std::shared_ptr<const FieldSamples> samples);
   void clearPictures();
   void samplePictures();
   // A point chosen on a picture becomes the point and is computed.
   void choosePoint(long double x, long double y, long double z);
 
-  // FormView
+  // FormControls
   std::string Text(Edit field) const override;
   void SetText(Edit field, const std::string& text) override;
   SourceKind Source() const override;
+  void SetCaption(const std::string& control, const std::string& text) override;
+  void Check(const std::string& control) override;
   // This window's own field for `field`, or null when it is kept aside.
   QLineEdit* own(Edit field) const;
 
@@ -76,28 +73,8 @@ class FieldWindow : public QDialog, private FormView {
   // does not show (N, R, j, ...): kept here, never shown.
   std::array<std::string, kEditCount> unshown_;
 
-  QLineEdit* ex_;
-  QLineEdit* ey_;
-  QLineEdit* ez_;
-  QRadioButton* rbU_;
-  QRadioButton* rbI_;
-  QLabel* lSource1_;
-  QLineEdit* eSource1_;
-  QPushButton* bCalc_;
-  QLabel* lSource2_;
-  QLineEdit* eSource2_;
-  QLineEdit* eBx_;
-  QLineEdit* eBy_;
-  QLineEdit* eBz_;
-  QLineEdit* eBmod_;
-  QLineEdit* eFi0_;
-  QLineEdit* eReady_;
-  QPushButton* bSave_;
-  ProfilePlot* pAxis_;
-  QRadioButton* rbPlaneZ0_;
-  QRadioButton* rbPlaneY0_;
-  MapPlot* pMap_;
-  QLabel* lCursor_;
+  // This window's edit box of each Edit, null for those it does not show.
+  std::array<QLineEdit*, kEditCount> own_{};
   BackgroundSampling* sampling_;
 };
 

@@ -1,5 +1,6 @@
 #include "main_window.h"
 
+#include <QAbstractButton>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
@@ -8,18 +9,17 @@
 #include <array>
 
 #include "commands.h"
-#include "contact_info.h"
+#include "control_names.h"
 #include "copy_values.h"
+#include "edit_menus.h"
 #include "enter_to_default_button.h"
 #include "error_channel.h"
-#include "edit_menus.h"
 #include "field_window_opener.h"
+#include "form_commands.h"
 #include "group_box_style.h"
 #include "images.h"
 #include "label_clicks.h"
-#include "local_notation.h"
 #include "own_number_texts.h"
-#include "presets.h"
 #include "screen_reader.h"
 #include "whole_text_selection.h"
 #include "window_palette.h"
@@ -27,9 +27,6 @@
 namespace tolvex {
 
 namespace {
-
-constexpr const char* kVoltageCaption = "Напряжение U, В";
-constexpr const char* kCurrentCaption = "Ток I, А";
 
 // Bound to toggled(true) rather than clicked: clicked fires also on the button
 // that is already checked, which would write its texts over the user's.
@@ -65,11 +62,10 @@ TfTolvex_V10::TfTolvex_V10(QWidget* parent)
   setPalette(WindowPalette());
   InstallScreenReaderInterfaces(*this);
   setupUi(this);
-  materialButtons_ = {rbCu, rbAl, rbFe};
-  static_assert(kEditCount == 28);
-  fields_ = {ea1, ea2, eb1, eb2, eH,    eD,       eLambda, eRoe,   eRo, eSource1,
-             ex,  ey,  ez,  eN,  eR,    eSource2, ej,      ejcond, eP,  eB0,
-             eK0, eBx, eBy, eBz, eBmod, eFi0,     em,      eReady};
+  for (int i = 0; i < kEditCount; ++i) {
+    const auto field = static_cast<Edit>(i);
+    fields_[static_cast<std::size_t>(i)] = control<QLineEdit>(names::EditName(field));
+  }
   setObjectName(QStringLiteral("fTolvex_V10"));
   for (QGroupBox* group : findChildren<QGroupBox*>()) group->setStyle(groupBoxStyle_);
   LetEnterReachDefaultButton(*this);
@@ -83,9 +79,10 @@ TfTolvex_V10::TfTolvex_V10(QWidget* parent)
   // Screen readers name a field by its caption; the status line has none.
   eReady->setAccessibleName(QStringLiteral("Строка состояния"));
   PrepareForScreenReaders(*this, *Image1, *eReady);
-  showContactData();
-  showPresets();
-  writeStartTexts();
+  ShowContactData(*this);
+  ShowPresets(*this);
+  connect(ownNumbers_, &OwnNumberTexts::captionRewritten, this, &TfTolvex_V10::fitToCaption);
+  WriteStartTexts(*this);
   fitLabelsToText();
   makeOnlyCheckedRadioTabStop();
   connectBindings();
@@ -146,15 +143,6 @@ void TfTolvex_V10::fitLabelsToText() {
   }
 }
 
-void TfTolvex_V10::showContactData() {
-  lC01->setText(QString::fromUtf8(contact::kName));
-  lC02->setText(QString::fromUtf8(contact::kCountryCity));
-  lC03->setText(QStringLiteral("E-mail: ") + QString::fromUtf8(contact::kEmail));
-  lC04->setText(QStringLiteral("Сайт: ") + QString::fromUtf8(contact::kWebSite));
-  lC05->setText(QStringLiteral("Тел./факс: ") + QString::fromUtf8(contact::kPhoneFax));
-  lC06->setText(QStringLiteral("Моб. тел.: ") + QString::fromUtf8(contact::kMobile));
-}
-
 // The inputs and the results, in the order of the fields; the read-outs
 // among them are the results from N on.
 void TfTolvex_V10::offerCopying() {
@@ -170,40 +158,6 @@ void TfTolvex_V10::offerCopying() {
   OfferCopyingValues(*this, values, readOuts);
   OfferFieldWindow(*this, *Image1, *bCalc, *this, readOuts);
   OfferEditMenus(*this);
-}
-
-void TfTolvex_V10::showPresets() {
-  const std::array<QLabel*, 3> resistivityLabels = {lRoeCu, lRoeAl, lRoeFe};
-  const std::array<QLabel*, 3> densityLabels = {lRoCu, lRoAl, lRoFe};
-  for (std::size_t i = 0; i < presets::kMaterials.size(); ++i) {
-    const presets::Material& material = presets::kMaterials[i];
-    const QString name = QString::fromUtf8(material.name);
-    materialButtons_[i]->setText(name);
-    ownNumbers_->writeCaption(resistivityLabels[i], name + QStringLiteral(" %1"),
-                              {material.resistivity});
-    ownNumbers_->writeCaption(densityLabels[i], name + QStringLiteral(" %1"), {material.density});
-  }
-  const std::array<QLabel*, 3> packingLabels = {lLambda01, lLambda02, lLambda03};
-  for (std::size_t i = 0; i < presets::kPackingFactors.size(); ++i) {
-    const presets::PackingFactor& preset = presets::kPackingFactors[i];
-    ownNumbers_->writeCaption(packingLabels[i],
-                              QString::fromUtf8(preset.winding) + QStringLiteral(" %1 ... %2"),
-                              {preset.lowest, preset.highest});
-  }
-  connect(ownNumbers_, &OwnNumberTexts::captionRewritten, this, &TfTolvex_V10::fitToCaption);
-}
-
-// The form holds the start texts with "."; they are rewritten in the
-// notation the conversions expect. The material's two come from its preset.
-// Setting them runs no binding. The hole width is shown, never read: like
-// the other read-outs it keeps its notation when the settings change.
-void TfTolvex_V10::writeStartTexts() {
-  for (QLineEdit* field : {ea1, ea2, eb2, eH, eD, eLambda, eSource1, ex, ey, ez})
-    ownNumbers_->write(field, field->text().toUtf8().constData());
-  for (std::size_t i = 0; i < materialButtons_.size(); ++i) {
-    if (materialButtons_[i]->isChecked()) writeMaterial(i);
-  }
-  eb1->setText(QString::fromStdString(InLocalNotation(eb1->text().toStdString())));
 }
 
 // Within a group of radio buttons only the checked one takes the focus by
@@ -231,59 +185,28 @@ void TfTolvex_V10::bCalcClick() { Calculate(*this, model_); }
 
 void TfTolvex_V10::bClearClick() { Clear(*this); }
 
-void TfTolvex_V10::setLabelCaption(QLabel* label, const char* caption) {
-  label->setText(QString::fromUtf8(caption));
-  fitToCaption(label);
-}
+void TfTolvex_V10::rbUClick() { ShowSupplyCaptions(*this, SourceKind::VoltageSource); }
+void TfTolvex_V10::rbIClick() { ShowSupplyCaptions(*this, SourceKind::CurrentSource); }
 
-void TfTolvex_V10::rbUClick() {
-  setLabelCaption(lSource1, kVoltageCaption);
-  setLabelCaption(lSource2, kCurrentCaption);
-}
+void TfTolvex_V10::rbCuClick() { WriteMaterial(*this, kCopper); }
+void TfTolvex_V10::rbAlClick() { WriteMaterial(*this, kAluminium); }
+void TfTolvex_V10::rbFeClick() { WriteMaterial(*this, kIron); }
+void TfTolvex_V10::lRoeCuClick() { SelectMaterial(*this, kCopper); }
+void TfTolvex_V10::lRoeAlClick() { SelectMaterial(*this, kAluminium); }
+void TfTolvex_V10::lRoeFeClick() { SelectMaterial(*this, kIron); }
+void TfTolvex_V10::lRoCuClick() { SelectMaterial(*this, kCopper); }
+void TfTolvex_V10::lRoAlClick() { SelectMaterial(*this, kAluminium); }
+void TfTolvex_V10::lRoFeClick() { SelectMaterial(*this, kIron); }
 
-void TfTolvex_V10::rbIClick() {
-  setLabelCaption(lSource1, kCurrentCaption);
-  setLabelCaption(lSource2, kVoltageCaption);
-}
+void TfTolvex_V10::lLambda01Click() { WritePackingFactor(*this, 0); }
+void TfTolvex_V10::lLambda02Click() { WritePackingFactor(*this, 1); }
+void TfTolvex_V10::lLambda03Click() { WritePackingFactor(*this, 2); }
 
-void TfTolvex_V10::writeMaterial(std::size_t material) {
-  ownNumbers_->write(eRoe, presets::kMaterials[material].resistivity);
-  ownNumbers_->write(eRo, presets::kMaterials[material].density);
-}
+void TfTolvex_V10::lC01Click() { ClickContact(*this, "lC01"); }
+void TfTolvex_V10::lC03Click() { ClickContact(*this, "lC03"); }
+void TfTolvex_V10::lC04Click() { ClickContact(*this, "lC04"); }
 
-// setChecked runs the radio button's handler only when the check changes, so
-// the texts are written here as well: a label must put them back even when
-// its material is already the one picked.
-void TfTolvex_V10::selectMaterial(std::size_t material) {
-  materialButtons_[material]->setChecked(true);
-  writeMaterial(material);
-}
-
-void TfTolvex_V10::writePackingFactor(std::size_t preset) {
-  ownNumbers_->write(eLambda, presets::kPackingFactors[preset].value);
-}
-
-void TfTolvex_V10::rbCuClick() { writeMaterial(kCopper); }
-void TfTolvex_V10::rbAlClick() { writeMaterial(kAluminium); }
-void TfTolvex_V10::rbFeClick() { writeMaterial(kIron); }
-void TfTolvex_V10::lRoeCuClick() { selectMaterial(kCopper); }
-void TfTolvex_V10::lRoeAlClick() { selectMaterial(kAluminium); }
-void TfTolvex_V10::lRoeFeClick() { selectMaterial(kIron); }
-void TfTolvex_V10::lRoCuClick() { selectMaterial(kCopper); }
-void TfTolvex_V10::lRoAlClick() { selectMaterial(kAluminium); }
-void TfTolvex_V10::lRoFeClick() { selectMaterial(kIron); }
-
-void TfTolvex_V10::lLambda01Click() { writePackingFactor(0); }
-void TfTolvex_V10::lLambda02Click() { writePackingFactor(1); }
-void TfTolvex_V10::lLambda03Click() { writePackingFactor(2); }
-
-void TfTolvex_V10::lC01Click() { eReady->setText(QStringLiteral("С уважением")); }
-void TfTolvex_V10::lC03Click() { eReady->setText(QString::fromUtf8(contact::kEmail)); }
-void TfTolvex_V10::lC04Click() { eReady->setText(QString::fromUtf8(contact::kWebSite)); }
-
-QLineEdit* TfTolvex_V10::edit(Edit field) const {
-  return fields_[static_cast<std::size_t>(field)];
-}
+QLineEdit* TfTolvex_V10::edit(Edit field) const { return fields_[static_cast<std::size_t>(field)]; }
 
 std::string TfTolvex_V10::Text(Edit field) const { return edit(field)->text().toStdString(); }
 
@@ -294,5 +217,38 @@ void TfTolvex_V10::SetText(Edit field, const std::string& text) {
 SourceKind TfTolvex_V10::Source() const {
   return rbI->isChecked() ? SourceKind::CurrentSource : SourceKind::VoltageSource;
 }
+
+// Own numbers are tracked, so that they follow a change of the decimal mark.
+void TfTolvex_V10::WriteOwnNumber(Edit field, const std::string& text) {
+  ownNumbers_->write(edit(field), text.c_str());
+}
+
+template <typename Control>
+Control* TfTolvex_V10::control(const std::string& name) const {
+  auto* found = findChild<Control*>(QString::fromStdString(name));
+  Q_ASSERT_X(found, "TfTolvex_V10", name.c_str());
+  return found;
+}
+
+// A label's width follows its caption; a radio button's caption is all.
+void TfTolvex_V10::SetCaption(const std::string& name, const std::string& text) {
+  QWidget* widget = control<QWidget>(name);
+  if (auto* label = qobject_cast<QLabel*>(widget)) {
+    label->setText(QString::fromStdString(text));
+    fitToCaption(label);
+  } else if (auto* button = qobject_cast<QAbstractButton*>(widget)) {
+    button->setText(QString::fromStdString(text));
+  }
+}
+
+void TfTolvex_V10::SetNumberCaption(const std::string& name, const NumberCaption& caption) {
+  QStringList numbers;
+  for (const std::string& number : caption.numbers) numbers << QString::fromStdString(number);
+  auto* label = control<QLabel>(name);
+  ownNumbers_->writeCaption(label, QString::fromStdString(caption.pattern), numbers);
+  fitToCaption(label);
+}
+
+void TfTolvex_V10::Check(const std::string& name) { control<QRadioButton>(name)->setChecked(true); }
 
 }  // namespace tolvex

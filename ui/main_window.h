@@ -4,7 +4,7 @@
 #include <array>
 
 #include "coil_model.h"
-#include "form_view.h"
+#include "form_controls.h"
 #include "ui_main_window.h"
 
 class QRadioButton;
@@ -21,7 +21,7 @@ class OwnNumberTexts;
 //
 // A QDialog, for its keyboard handling: Enter presses the default button
 // "Расчет", or the button that has the focus.
-class TfTolvex_V10 : public QDialog, private Ui::TfTolvex_V10, private FormView {
+class TfTolvex_V10 : public QDialog, private Ui::TfTolvex_V10, private FormControls {
   Q_OBJECT
 
  public:
@@ -59,27 +59,24 @@ class TfTolvex_V10 : public QDialog, private Ui::TfTolvex_V10, private FormView 
   void connectBindings();
   void fitLabelsToText();
   static void fitToCaption(QLabel* label);
-  void showContactData();
-  void showPresets();
   void offerCopying();
-  void writeStartTexts();
   // Indices into presets::kMaterials.
   enum { kCopper, kAluminium, kIron };
-  void selectMaterial(std::size_t material);
-  void writeMaterial(std::size_t material);
-  void writePackingFactor(std::size_t preset);
-  void setLabelCaption(QLabel* label, const char* caption);
   void makeOnlyCheckedRadioTabStop();
 
-  // FormView
+  // FormControls
   std::string Text(Edit field) const override;
   void SetText(Edit field, const std::string& text) override;
   SourceKind Source() const override;
+  void WriteOwnNumber(Edit field, const std::string& text) override;
+  void SetCaption(const std::string& control, const std::string& text) override;
+  void SetNumberCaption(const std::string& control, const NumberCaption& caption) override;
+  void Check(const std::string& control) override;
 
   QLineEdit* edit(Edit field) const;
+  template <typename Control>
+  Control* control(const std::string& name) const;
 
-  // The radio button of each material, in the presets' order.
-  std::array<QRadioButton*, 3> materialButtons_{};
   // The edit field of each Edit, in the enumeration's order.
   std::array<QLineEdit*, kEditCount> fields_{};
   CoilModel model_;

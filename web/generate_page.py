@@ -194,67 +194,90 @@ class Page:
         return out
 
     def control(self, w):
-        kind, name = w.kind, w.name
-        text = w.string("text")
-        if kind == "QGroupBox":
-            return (
-                [
-                    f'<div id="{name}" class="group" role="group" '
-                    f'aria-labelledby="{name}Caption" style="{style(w)}">',
-                    f'<span id="{name}Caption" class="caption">{html.escape(w.string("title"))}</span>',
-                ]
-                + self.children(w)
-                + ["</div>"]
-            )
-        if kind == "QLabel" and name == "Image1":
-            pic_uri, pic_w, pic_h = self.picture
-            return [
-                f'<div class="picture" style="{style(w)}"><img id="{name}" src="{pic_uri}" '
-                f'width="{pic_w}" height="{pic_h}" alt="{attr(PICTURE_NAME)}" '
-                f'title="{attr(PICTURE_DESCRIPTION)}"></div>'
+        """The element of one control, by its kind."""
+        writers = {
+            "QGroupBox": self.group,
+            "QLabel": self.picture_or_label,
+            "QLineEdit": self.line_edit,
+            "QRadioButton": self.radio_button,
+            "QPushButton": self.push_button,
+        }
+        if w.kind not in writers:
+            raise SystemExit(f"generate_page: no element for {w.kind} {w.name}")
+        return writers[w.kind](w)
+
+    def group(self, w):
+        name = w.name
+        return (
+            [
+                f'<div id="{name}" class="group" role="group" '
+                f'aria-labelledby="{name}Caption" style="{style(w)}">',
+                f'<span id="{name}Caption" class="caption">{html.escape(w.string("title"))}</span>',
             ]
-        if kind == "QLabel":
-            x, y, w_, h = w.geometry()
-            tag = "label" if w.string("buddy") else "span"
-            target = f' for="{w.string("buddy")}"' if w.string("buddy") else ""
-            # Labels size themselves to their captions.
-            place = f"left:{x}px;top:{y}px;height:{h}px"
-            if w.colour():
-                place += f";color:{w.colour()}"
-            return [
-                f'<{tag} id="{name}"{target} class="label" style="{place}">'
-                f"{html.escape(text or '')}</{tag}>"
-            ]
-        if kind == "QLineEdit":
-            disabled = "" if w.flag("enabled", True) else " disabled"
-            labels = self.labels_of.get(name)
-            if labels and len(labels) > 1:
-                naming = f' aria-labelledby="{" ".join(labels)}"'
-            elif name in OWN_NAMES:
-                naming = f' aria-label="{attr(OWN_NAMES[name])}"'
-            else:
-                naming = ""
-            return [
-                f'<input id="{name}" type="text" value="{attr(text or "")}" '
-                f'spellcheck="false" autocomplete="off"{naming}{disabled} style="{style(w)}">'
-            ]
-        if kind == "QRadioButton":
-            checked = " checked" if w.flag("checked", False) else ""
-            disabled = " disabled" if not w.flag("enabled", True) else ""
-            return [
-                f'<div class="radio" style="{style(w)}"><input type="radio" id="{name}" '
-                f'name="{w.parent.name}"{checked}{disabled}>'
-                f'<label id="{name}Caption" for="{name}">{html.escape(text or "")}</label></div>'
-            ]
-        if kind == "QPushButton":
-            default = w.flag("default", False)
-            classes = "button default" if default else "button"
-            glyph = self.exit_glyph if name == "bbExit" else ""
-            return [
-                f'<button id="{name}" type="button" class="{classes}" style="{style(w)}">'
-                f"{glyph}<span>{html.escape(text or '')}</span></button>"
-            ]
-        raise SystemExit(f"generate_page: no element for {kind} {name}")
+            + self.children(w)
+            + ["</div>"]
+        )
+
+    def picture_or_label(self, w):
+        return self.coil_picture(w) if w.name == "Image1" else self.label(w)
+
+    def coil_picture(self, w):
+        pic_uri, pic_w, pic_h = self.picture
+        return [
+            f'<div class="picture" style="{style(w)}"><img id="{w.name}" src="{pic_uri}" '
+            f'width="{pic_w}" height="{pic_h}" alt="{attr(PICTURE_NAME)}" '
+            f'title="{attr(PICTURE_DESCRIPTION)}"></div>'
+        ]
+
+    def label(self, w):
+        x, y, _, h = w.geometry()
+        buddy = w.string("buddy")
+        tag = "label" if buddy else "span"
+        target = f' for="{buddy}"' if buddy else ""
+        # Labels size themselves to their captions.
+        place = f"left:{x}px;top:{y}px;height:{h}px"
+        if w.colour():
+            place += f";color:{w.colour()}"
+        return [
+            f'<{tag} id="{w.name}"{target} class="label" style="{place}">'
+            f"{html.escape(w.string('text') or '')}</{tag}>"
+        ]
+
+    def naming(self, name):
+        """How a screen reader names an edit field: by the labels along its
+        line when there are several, else by its label or its own name."""
+        labels = self.labels_of.get(name)
+        if labels and len(labels) > 1:
+            return f' aria-labelledby="{" ".join(labels)}"'
+        if name in OWN_NAMES:
+            return f' aria-label="{attr(OWN_NAMES[name])}"'
+        return ""
+
+    def line_edit(self, w):
+        disabled = "" if w.flag("enabled", True) else " disabled"
+        return [
+            f'<input id="{w.name}" type="text" value="{attr(w.string("text") or "")}" '
+            f'spellcheck="false" autocomplete="off"{self.naming(w.name)}{disabled} '
+            f'style="{style(w)}">'
+        ]
+
+    def radio_button(self, w):
+        name = w.name
+        checked = " checked" if w.flag("checked", False) else ""
+        disabled = " disabled" if not w.flag("enabled", True) else ""
+        return [
+            f'<div class="radio" style="{style(w)}"><input type="radio" id="{name}" '
+            f'name="{w.parent.name}"{checked}{disabled}>'
+            f'<label id="{name}Caption" for="{name}">{html.escape(w.string("text") or "")}</label></div>'
+        ]
+
+    def push_button(self, w):
+        classes = "button default" if w.flag("default", False) else "button"
+        glyph = self.exit_glyph if w.name == "bbExit" else ""
+        return [
+            f'<button id="{w.name}" type="button" class="{classes}" style="{style(w)}">'
+            f"{glyph}<span>{html.escape(w.string('text') or '')}</span></button>"
+        ]
 
 
 # The close glyph of the exit button: a doorway under a green sign.

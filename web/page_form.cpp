@@ -1,16 +1,10 @@
 #include "page_form.h"
 
-#include <array>
+#include "control_names.h"
 
 namespace tolvex::web {
 
 namespace {
-
-// In the order of Edit.
-constexpr std::array<const char*, kEditCount> kFieldIds = {
-    "ea1", "ea2", "eb1", "eb2", "eH",    "eD",       "eLambda", "eRoe",   "eRo", "eSource1",
-    "ex",  "ey",  "ez",  "eN",  "eR",    "eSource2", "ej",      "ejcond", "eP",  "eB0",
-    "eK0", "eBx", "eBy", "eBz", "eBmod", "eFi0",     "em",      "eReady"};
 
 // Screen readers do not announce a changed value of an edit field; a live
 // region beside the status line repeats its text for them.
@@ -18,17 +12,15 @@ constexpr const char* kStatusAnnouncerId = "eReadyAnnouncer";
 
 }  // namespace
 
-emscripten::val Element(const char* id) {
-  return emscripten::val::global("document")
-      .call<emscripten::val>("getElementById", std::string(id));
+emscripten::val Element(const std::string& id) {
+  return emscripten::val::global("document").call<emscripten::val>("getElementById", id);
 }
-
-const char* FieldId(Edit field) { return kFieldIds[static_cast<std::size_t>(field)]; }
 
 PageForm::PageForm()
     : statusAnnouncer_(Element(kStatusAnnouncerId)), currentSource_(Element("rbI")) {
-  fields_.reserve(kFieldIds.size());
-  for (const char* id : kFieldIds) fields_.push_back(Element(id));
+  fields_.reserve(kEditCount);
+  for (int i = 0; i < kEditCount; ++i)
+    fields_.push_back(Element(names::EditName(static_cast<Edit>(i))));
 }
 
 std::string PageForm::Text(Edit field) const {
@@ -44,5 +36,15 @@ SourceKind PageForm::Source() const {
   return currentSource_["checked"].as<bool>() ? SourceKind::CurrentSource
                                               : SourceKind::VoltageSource;
 }
+
+// A radio button's caption is the label the generator put beside it.
+void PageForm::SetCaption(const std::string& control, const std::string& text) {
+  emscripten::val element = Element(control);
+  if (element["type"].isString() && element["type"].as<std::string>() == "radio")
+    element = Element(control + "Caption");
+  element.set("textContent", text);
+}
+
+void PageForm::Check(const std::string& control) { Element(control).set("checked", true); }
 
 }  // namespace tolvex::web

@@ -5,21 +5,24 @@
 #include <string>
 #include <vector>
 
-#include "form_view.h"
+#include "form_controls.h"
 
 namespace tolvex::web {
 
-// The page's controls as the commands see them. Every field is the element
-// whose id is its name in the window (ea1 ... eReady), read and written
-// through the DOM, so the page holds the only copy of the texts.
-class PageForm final : public FormView {
+// The page's controls as the commands see them. Every control is the
+// element whose id is its name in the window (ea1 ... eReady, lSource1,
+// rbCu ...), read and written through the DOM, so the page holds the only
+// copy of the texts.
+class PageForm final : public FormControls {
  public:
-  // Looks the elements up once: a "Расчет" reads and writes thirty texts.
+  // Looks the edit boxes up once: a "Расчет" reads and writes thirty texts.
   PageForm();
 
   std::string Text(Edit field) const override;
   void SetText(Edit field, const std::string& text) override;
   SourceKind Source() const override;
+  void SetCaption(const std::string& control, const std::string& text) override;
+  void Check(const std::string& control) override;
 
  private:
   std::vector<emscripten::val> fields_;
@@ -28,9 +31,6 @@ class PageForm final : public FormView {
 };
 
 // The element with this id.
-emscripten::val Element(const char* id);
-
-// The id of a field's element.
-const char* FieldId(Edit field);
+emscripten::val Element(const std::string& id);
 
 }  // namespace tolvex::web
