@@ -12,6 +12,7 @@
 #include "extended_literal.h"
 #include "nearest_extended.h"
 #include "number_text.h"
+#include "random_cases.h"
 #include "test_support.h"
 
 namespace tolvex {
@@ -269,7 +270,7 @@ TEST(FormatReferenceTest, EitherSideOfEveryPowerOfTen) {
 TEST(FormatReferenceTest, RandomNormalValues) {
   std::mt19937_64 random(0x70C0115EEDu);
   std::uniform_int_distribution<unsigned> exponent(1, 0x7FFE);
-  for (int i = 0; i < 200000; ++i) {
+  for (int i = 0; i < test::RandomCases(200000); ++i) {
     const auto sign_and_exponent = static_cast<std::uint16_t>(exponent(random) | (i % 2) << 15);
     const std::uint64_t significand = random() | 0x8000000000000000u;
     ExpectAgreesWithReference(FromBits(sign_and_exponent, significand));
@@ -282,7 +283,7 @@ TEST(FormatReferenceTest, RandomShortDecimals) {
   std::mt19937_64 random(0xD161751234u);
   std::uniform_int_distribution<int> digits(0, 99999);
   std::uniform_int_distribution<int> exponent(-12, 4);
-  for (int i = 0; i < 50000; ++i) {
+  for (int i = 0; i < test::RandomCases(50000); ++i) {
     const std::string text =
         std::to_string(digits(random)) + "e" + std::to_string(exponent(random));
     const long double v = ParseNumber(text);

@@ -8,16 +8,13 @@ import { readFileSync, createReadStream } from 'node:fs';
 import http from 'node:http';
 import path from 'node:path';
 import { test, before, after } from 'node:test';
-import { pathToFileURL } from 'node:url';
 import zlib from 'node:zlib';
 import { createRequire } from 'node:module';
+import { launchChromium, openPage as open, site, values } from './page_driver.mjs';
 
 const require = createRequire(import.meta.url);
-const { chromium } = require('playwright-core');
 const axePath = require.resolve('axe-core/axe.min.js');
 
-const site = path.resolve(process.argv[2] ?? process.env.TOLVEX_WEB_DIR ?? '');
-const standalone = pathToFileURL(path.join(site, 'tolvex.html')).href;
 const appTitle = 'Программа расчета прямоугольной катушки Tolvex V1.0';
 
 const resultIds = ['eN', 'eR', 'eSource2', 'ej', 'ejcond', 'eP', 'eB0', 'eK0', 'eBx', 'eBy',
@@ -34,30 +31,13 @@ let browser;
 const requests = [];
 
 before(async () => {
-  browser = await chromium.launch({
-    executablePath: process.env.CHROMIUM ?? '/usr/bin/chromium',
-    args: ['--no-sandbox', '--disable-gpu', '--no-first-run', '--disable-background-networking',
-      '--disable-component-update', '--disable-sync'],
-  });
+  browser = await launchChromium();
 });
 after(async () => {
   await browser?.close();
 });
 
-// A fresh, offline page in the given language, opened from disk and ready.
-async function openPage(locale = 'en-US', url = standalone) {
-  const context = await browser.newContext({ locale, offline: true });
-  const page = await context.newPage();
-  page.on('request', (request) => requests.push(request.url()));
-  await page.goto(url);
-  await page.waitForSelector('body[data-ready="true"]');
-  return page;
-}
-
-async function values(page, ids) {
-  return page.evaluate((list) =>
-    Object.fromEntries(list.map((id) => [id, document.getElementById(id).value])), ids);
-}
+const openPage = (locale, url) => open(browser, locale, url, requests);
 
 async function setText(page, id, text) {
   await page.fill(`#${id}`, text);
