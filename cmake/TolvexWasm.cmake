@@ -14,11 +14,6 @@ add_link_options(-fexceptions
   -sPRINTF_LONG_DOUBLE=1
   -sALLOW_MEMORY_GROWTH=1)
 
-# The tests' random cases: a tenth of the native count (random_cases.h).
-# Every native stage runs them all from the same sources first; here they
-# only need to show a fault of this tool chain, at a tenth of the time.
-add_compile_definitions(TOLVEX_RANDOM_CASES_DIVISOR=10)
-
 # emcc runs its JavaScript optimiser in node with modules from Debian's node
 # packages, where a node from elsewhere does not look by itself: set for
 # every link, so that a plain `cmake --build` works as web/build.sh does.

@@ -47,9 +47,15 @@ stage "build and test"
 system_tests=ON
 $quick && system_tests=OFF
 cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTOLVEX_SYSTEM_TESTS=$system_tests \
-  "$strict" "${compiler_cache[@]}"
+  -DTOLVEX_SLOW_TESTS=$system_tests "$strict" "${compiler_cache[@]}"
 cmake --build build -j "$jobs"
-ctest --test-dir build --output-on-failure -j "$jobs"
+# The full run draws every random case here, and the later stages a tenth
+# of them (calc/tests/random_cases.h).
+if $quick; then
+  ctest --test-dir build --output-on-failure -j "$jobs"
+else
+  TOLVEX_FULL_RANDOM_CASES=1 ctest --test-dir build --output-on-failure -j "$jobs"
+fi
 if $quick; then
   stage ""
   exit 0
@@ -66,11 +72,8 @@ cmake --build build-clang -j "$jobs"
 export ASAN_OPTIONS=detect_leaks=1:strict_string_checks=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 # The packaging checks look at files, not at code: they ran once, above.
-# The first stage compares the two arithmetics on 10^6 random pairs per
-# operation; here a tenth of them is enough to give the sanitizers every
-# path, at a tenth of the time.
-TOLVEX_DIFFERENTIAL_PAIRS=100000 \
-  ctest --test-dir build-clang --output-on-failure -j "$jobs" -LE 'dist|fuzz'
+# A tenth of the first stage's random cases gives the sanitizers every path.
+ctest --test-dir build-clang --output-on-failure -j "$jobs" -LE 'dist|fuzz'
 
 stage "fuzzers, a bounded time each"
 ctest --test-dir build-clang --output-on-failure -j "$jobs" -L fuzz

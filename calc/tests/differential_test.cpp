@@ -5,8 +5,9 @@
 // random encodings, drawn so that sums cancel, products and quotients
 // overflow and underflow, and roots see every binade.
 //
-// The number of random pairs per operation is TOLVEX_DIFFERENTIAL_PAIRS
-// (default 10^6); the long run sets it to 10^8.
+// The number of random pairs per operation is TOLVEX_DIFFERENTIAL_PAIRS,
+// or else 10^6 in the full test run and a tenth of that otherwise
+// (random_cases.h); the long run sets it to 10^8.
 
 #include <gtest/gtest.h>
 
@@ -19,6 +20,7 @@
 #include <vector>
 
 #include "arithmetic_mode.h"
+#include "random_cases.h"
 #include "extended.h"
 #include "extended_format.h"
 #include "mpfr_steps.h"
@@ -206,7 +208,7 @@ class Operands {
 long PairsPerOperation() {
   const char* text = std::getenv("TOLVEX_DIFFERENTIAL_PAIRS");
   const long pairs = text ? std::strtol(text, nullptr, 10) : 0;
-  return pairs > 0 ? pairs : 1000000;
+  return pairs > 0 ? pairs : test::RandomCases(1000000);
 }
 
 struct OpCase {

@@ -1,16 +1,17 @@
 #pragma once
 
+#include <cstdlib>
+
 namespace tolvex::test {
 
-// How many random cases a test draws, given the count it draws natively.
-// The WebAssembly build runs the same suites under node, many times slower,
-// after the native builds have run the full counts from the same sources:
-// there the count is divided (cmake/TolvexWasm.cmake), leaving enough cases
-// to show a fault of that tool chain's own, and the seeds are the same, so
-// its cases are the first of the native ones.
-#ifndef TOLVEX_RANDOM_CASES_DIVISOR
-#define TOLVEX_RANDOM_CASES_DIVISOR 1
-#endif
-constexpr int RandomCases(int native_count) { return native_count / TOLVEX_RANDOM_CASES_DIVISOR; }
+// How many random cases a test draws, given its full count. The full test
+// run (scripts/test.sh) sets TOLVEX_FULL_RANDOM_CASES and draws them all; the
+// suite a developer runs after each change, the sanitizer and emulator
+// stages and the WebAssembly build under node draw a tenth. The seeds are the
+// same, so those cases are the first of the full run's.
+inline long RandomCases(long full_count) {
+  static const bool full = std::getenv("TOLVEX_FULL_RANDOM_CASES") != nullptr;
+  return full ? full_count : full_count / 10;
+}
 
 }  // namespace tolvex::test

@@ -3,7 +3,7 @@
 // edges of the format and to random values, must give the same bits. (Its
 // other steps, sums, products and quotients, are compared one by one in
 // differential_test.) TOLVEX_DIFFERENTIAL_PAIRS sets the number of random
-// pairs, 10^6 by default.
+// pairs; by default 10^6 in the full test run, a tenth otherwise.
 
 #include <gtest/gtest.h>
 
@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "arithmetic_mode.h"
+#include "random_cases.h"
 #include "extended_format.h"
 #include "mpfr_steps.h"
 #include "power_of_ten.h"
@@ -24,7 +25,7 @@ namespace {
 long Pairs() {
   const char* text = std::getenv("TOLVEX_DIFFERENTIAL_PAIRS");
   const long pairs = text ? std::strtol(text, nullptr, 10) : 0;
-  return pairs > 0 ? pairs : 1000000;
+  return pairs > 0 ? pairs : test::RandomCases(1000000);
 }
 
 class ScaleDifferentialTest : public ::testing::Test {

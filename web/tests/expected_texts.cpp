@@ -14,7 +14,7 @@
 #include "decimal_mark.h"
 #include "fake_form.h"
 #include "outcome.h"
-#include "page_form.h"
+#include "control_names.h"
 
 namespace tolvex::web::test {
 namespace {
@@ -37,7 +37,7 @@ std::string Json(std::string_view text) {
 }
 
 // The inputs "Расчет" reads: from a1 to z, but for b1, which it only shows.
-bool IsInput(Edit field) { return field <= Edit::z && field != Edit::b1; }
+bool IsReadInput(Edit field) { return IsInput(field) && field != Edit::b1; }
 
 // {"ea1": "0.99", ...} for the fields `which` picks, by their ids on the page.
 template <typename Pick>
@@ -47,7 +47,7 @@ std::string Texts(const tolvex::test::FakeForm& form, Pick which) {
     const auto field = static_cast<Edit>(i);
     if (!which(field)) continue;
     if (out.size() > 1) out += ", ";
-    out += Json(FieldId(field)) + ": " + Json(form.Text(field));
+    out += Json(names::EditName(field)) + ": " + Json(form.Text(field));
   }
   return out + '}';
 }
@@ -56,11 +56,11 @@ void PrintCase(const CommandCase& c, tolvex::test::FakeForm& form, CoilModel& mo
   const tolvex::test::FakeForm start;
   for (int i = 0; i < kEditCount; ++i) {
     const auto field = static_cast<Edit>(i);
-    if (IsInput(field)) form.SetText(field, start.Text(field));
+    if (IsReadInput(field)) form.SetText(field, start.Text(field));
   }
   for (const auto& [field, text] : c.changed) form.SetText(field, text);
   form.source = c.source;
-  const std::string inputs = Texts(form, IsInput);
+  const std::string inputs = Texts(form, IsReadInput);
 
   const CalculateOutcome outcome = CalculateCatchingErrors(form, model);
   const bool error = outcome.kind == CalculateOutcome::Kind::Error;

@@ -22,51 +22,53 @@
 
 namespace tolvex::test {
 
-// A number at the reference precision, with the few operations needed.
-class Big {
+// A number at the reference precision, with the few operations needed; its
+// own type, not the field reference's 200-bit one, since this reference is
+// fast enough to run in the default suite only at 128 bits.
+class Wide {
  public:
   static constexpr mpfr_prec_t kBits = 128;
-  Big(double v = 0) {  // NOLINT: numbers mix freely
+  Wide(double v = 0) {  // NOLINT: numbers mix freely
     mpfr_init2(x_, kBits);
     mpfr_set_d(x_, v, MPFR_RNDN);
   }
-  static Big Of(long double v) {
-    Big b;
+  static Wide Of(long double v) {
+    Wide b;
     mpfr_set_ld(b.x_, v, MPFR_RNDN);
     return b;
   }
-  Big(const Big& o) {
+  Wide(const Wide& o) {
     mpfr_init2(x_, kBits);
     mpfr_set(x_, o.x_, MPFR_RNDN);
   }
-  Big& operator=(const Big& o) {
+  Wide& operator=(const Wide& o) {
     mpfr_set(x_, o.x_, MPFR_RNDN);
     return *this;
   }
-  ~Big() { mpfr_clear(x_); }
+  ~Wide() { mpfr_clear(x_); }
 
-  friend Big operator+(const Big& a, const Big& b) { return Apply(mpfr_add, a, b); }
-  friend Big operator-(const Big& a, const Big& b) { return Apply(mpfr_sub, a, b); }
-  friend Big operator*(const Big& a, const Big& b) { return Apply(mpfr_mul, a, b); }
-  friend Big operator/(const Big& a, const Big& b) { return Apply(mpfr_div, a, b); }
-  friend Big Sqrt(const Big& a) { return Apply1(mpfr_sqrt, a); }
-  friend Big Asinh(const Big& a) { return Apply1(mpfr_asinh, a); }
-  friend Big Log(const Big& a) { return Apply1(mpfr_log, a); }
-  friend Big Atan(const Big& a) { return Apply1(mpfr_atan, a); }
-  friend Big Abs(const Big& a) { return Apply1(mpfr_abs, a); }
-  friend bool operator<(const Big& a, const Big& b) { return mpfr_less_p(a.x_, b.x_) != 0; }
+  friend Wide operator+(const Wide& a, const Wide& b) { return Apply(mpfr_add, a, b); }
+  friend Wide operator-(const Wide& a, const Wide& b) { return Apply(mpfr_sub, a, b); }
+  friend Wide operator*(const Wide& a, const Wide& b) { return Apply(mpfr_mul, a, b); }
+  friend Wide operator/(const Wide& a, const Wide& b) { return Apply(mpfr_div, a, b); }
+  friend Wide Sqrt(const Wide& a) { return Apply1(mpfr_sqrt, a); }
+  friend Wide Asinh(const Wide& a) { return Apply1(mpfr_asinh, a); }
+  friend Wide Log(const Wide& a) { return Apply1(mpfr_log, a); }
+  friend Wide Atan(const Wide& a) { return Apply1(mpfr_atan, a); }
+  friend Wide Abs(const Wide& a) { return Apply1(mpfr_abs, a); }
+  friend bool operator<(const Wide& a, const Wide& b) { return mpfr_less_p(a.x_, b.x_) != 0; }
   long double ToLongDouble() const { return mpfr_get_ld(x_, MPFR_RNDN); }
 
  private:
   using Binary = int (*)(mpfr_ptr, mpfr_srcptr, mpfr_srcptr, mpfr_rnd_t);
   using Unary = int (*)(mpfr_ptr, mpfr_srcptr, mpfr_rnd_t);
-  static Big Apply(Binary f, const Big& a, const Big& b) {
-    Big r;
+  static Wide Apply(Binary f, const Wide& a, const Wide& b) {
+    Wide r;
     f(r.x_, a.x_, b.x_, MPFR_RNDN);
     return r;
   }
-  static Big Apply1(Unary f, const Big& a) {
-    Big r;
+  static Wide Apply1(Unary f, const Wide& a) {
+    Wide r;
     f(r.x_, a.x_, MPFR_RNDN);
     return r;
   }
@@ -76,76 +78,76 @@ class Big {
 // Gauss-Legendre nodes and weights on [0, 1], found by Newton's method on
 // the Legendre recurrence.
 struct Rule {
-  std::vector<Big> x, w;
+  std::vector<Wide> x, w;
 };
 
 inline Rule GaussLegendre(int n) {
   Rule rule;
   for (int i = 1; i <= n; ++i) {
-    Big x = std::cos(std::numbers::pi * (i - 0.25) / (n + 0.5));
-    Big dp;
+    Wide x = std::cos(std::numbers::pi * (i - 0.25) / (n + 0.5));
+    Wide dp;
     for (int step = 0; step < 8; ++step) {
-      Big p0 = 1, p1 = x;
+      Wide p0 = 1, p1 = x;
       for (int k = 2; k <= n; ++k) {
-        const Big p2 = (Big(2 * k - 1) * x * p1 - Big(k - 1) * p0) / Big(k);
+        const Wide p2 = (Wide(2 * k - 1) * x * p1 - Wide(k - 1) * p0) / Wide(k);
         p0 = p1;
         p1 = p2;
       }
-      dp = Big(n) * (x * p1 - p0) / (x * x - Big(1));
+      dp = Wide(n) * (x * p1 - p0) / (x * x - Wide(1));
       x = x - p1 / dp;
     }
-    rule.x.push_back((Big(1) - x) / Big(2));
-    rule.w.push_back(Big(1) / ((Big(1) - x * x) * dp * dp));
+    rule.x.push_back((Wide(1) - x) / Wide(2));
+    rule.w.push_back(Wide(1) / ((Wide(1) - x * x) * dp * dp));
   }
   return rule;
 }
 
 // Neumann's double line integral of 1/distance for two parallel segments
 // [-p, p] and [-q, q] whose lines lie rho apart: the four ends combined.
-inline Big ParallelSegments(const Big& p, const Big& q, const Big& rho) {
-  const auto phi = [&rho](const Big& w) { return w * Asinh(w / rho) - Sqrt(w * w + rho * rho); };
-  return phi(p + q) - phi(p - q) - phi(q - p) + phi(Big(0) - p - q);
+inline Wide ParallelSegments(const Wide& p, const Wide& q, const Wide& rho) {
+  const auto phi = [&rho](const Wide& w) { return w * Asinh(w / rho) - Sqrt(w * w + rho * rho); };
+  return phi(p + q) - phi(p - q) - phi(q - p) + phi(Wide(0) - p - q);
 }
 
 // Grover's mutual inductance of coaxial rectangles with half-sides (a1, b1)
 // and (a2, b2), u apart along the axis, per unit mu0/(4 pi).
-inline Big CoaxialRectangles(const Big& a1, const Big& b1, const Big& a2, const Big& b2,
-                             const Big& u) {
-  const auto distance = [&u](const Big& d) { return Sqrt(d * d + u * u); };
-  const Big alongX =
+inline Wide CoaxialRectangles(const Wide& a1, const Wide& b1, const Wide& a2, const Wide& b2,
+                             const Wide& u) {
+  const auto distance = [&u](const Wide& d) { return Sqrt(d * d + u * u); };
+  const Wide alongX =
       ParallelSegments(a1, a2, distance(b1 - b2)) - ParallelSegments(a1, a2, distance(b1 + b2));
-  const Big alongY =
+  const Wide alongY =
       ParallelSegments(b1, b2, distance(a1 - a2)) - ParallelSegments(b1, b2, distance(a1 + a2));
-  return Big(2) * (alongX + alongY);
+  return Wide(2) * (alongX + alongY);
 }
 
 // The integral of f over [0, w] x [0, h], f singular at the origin: a
 // corner-blown-up block, and strips doubling away from it.
-inline Big CornerIntegral(const Rule& r, const Big& w, const Big& h,
-                          const std::function<Big(const Big&, const Big&)>& f) {
-  if (Big(2) * w < h)
-    return CornerIntegral(r, h, w, [&f](const Big& y, const Big& x) { return f(x, y); });
-  const auto block = [&](const Big& bw) {
-    Big sum = 0;
+inline Wide CornerIntegral(const Rule& r, const Wide& w, const Wide& h,
+                          const std::function<Wide(const Wide&, const Wide&)>& f) {
+  if (Wide(2) * w < h)
+    return CornerIntegral(r, h, w, [&f](const Wide& y, const Wide& x) { return f(x, y); });
+  const auto block = [&](const Wide& bw) {
+    Wide sum = 0;
     for (size_t i = 0; i < r.x.size(); ++i) {
-      const Big xi = r.x[i] * r.x[i] * r.x[i];
-      const Big jacobian = r.w[i] * Big(3) * r.x[i] * r.x[i] * xi * bw * h;
+      const Wide xi = r.x[i] * r.x[i] * r.x[i];
+      const Wide jacobian = r.w[i] * Wide(3) * r.x[i] * r.x[i] * xi * bw * h;
       for (size_t j = 0; j < r.x.size(); ++j)
         sum = sum + jacobian * r.w[j] * (f(bw * xi, h * xi * r.x[j]) + f(bw * xi * r.x[j], h * xi));
     }
     return sum;
   };
-  const auto strip = [&](const Big& x0, const Big& x1) {
-    Big sum = 0;
+  const auto strip = [&](const Wide& x0, const Wide& x1) {
+    Wide sum = 0;
     for (size_t i = 0; i < r.x.size(); ++i)
       for (size_t j = 0; j < r.x.size(); ++j)
         sum = sum + r.w[i] * r.w[j] * f(x0 + (x1 - x0) * r.x[i], h * r.x[j]);
     return sum * (x1 - x0) * h;
   };
-  if (!(Big(2) * h < w)) return block(w);
-  Big sum = block(Big(2) * h);
-  for (Big start = Big(2) * h; start < w;) {
-    const Big end = (Big(2) * start < w) ? Big(2) * start : w;
+  if (!(Wide(2) * h < w)) return block(w);
+  Wide sum = block(Wide(2) * h);
+  for (Wide start = Wide(2) * h; start < w;) {
+    const Wide end = (Wide(2) * start < w) ? Wide(2) * start : w;
     sum = sum + strip(start, end);
     start = end;
   }
@@ -154,31 +156,31 @@ inline Big CornerIntegral(const Rule& r, const Big& w, const Big& h,
 
 // The inductance per turn squared, in units of mu0/(4 pi): the average of
 // the filaments' mutual inductance over every pair of points of the section.
-inline Big PairAverage(long double a1In, long double b1In, long double tIn, long double hIn,
+inline Wide PairAverage(long double a1In, long double b1In, long double tIn, long double hIn,
                        int outerNodes, int innerNodes) {
-  const Big a1 = Big::Of(a1In), b1 = Big::Of(b1In), t = Big::Of(tIn), h = Big::Of(hIn);
+  const Wide a1 = Wide::Of(a1In), b1 = Wide::Of(b1In), t = Wide::Of(tIn), h = Wide::Of(hIn);
   const Rule outer = GaussLegendre(outerNodes), inner = GaussLegendre(innerNodes);
-  Big total = 0;
+  Wide total = 0;
   for (size_t k = 0; k < outer.x.size(); ++k) {
     // s1 = t v^2 (3 - 2 v) gathers the nodes towards both walls, where the
     // inner integral loses smoothness.
-    const Big& v = outer.x[k];
-    const Big s1 = t * v * v * (Big(3) - Big(2) * v);
-    const Big weight = outer.w[k] * Big(6) * v * (Big(1) - v) * t;
-    const auto pairs = [&](const Big& sign) {
-      return [&, sign](const Big& e, const Big& u) {
-        const Big s2 = s1 + sign * e;
+    const Wide& v = outer.x[k];
+    const Wide s1 = t * v * v * (Wide(3) - Wide(2) * v);
+    const Wide weight = outer.w[k] * Wide(6) * v * (Wide(1) - v) * t;
+    const auto pairs = [&](const Wide& sign) {
+      return [&, sign](const Wide& e, const Wide& u) {
+        const Wide s2 = s1 + sign * e;
         // Both heights over [-H/2, H/2] leave the weight 2 (H - u) on u >= 0.
-        return Big(2) * (h - u) *
-               CoaxialRectangles(a1 / Big(2) + s1, b1 / Big(2) + s1, a1 / Big(2) + s2,
-                                 b1 / Big(2) + s2, u);
+        return Wide(2) * (h - u) *
+               CoaxialRectangles(a1 / Wide(2) + s1, b1 / Wide(2) + s1, a1 / Wide(2) + s2,
+                                 b1 / Wide(2) + s2, u);
       };
     };
-    const Big below = CornerIntegral(inner, s1, h, pairs(Big(-1)));
-    const Big above = CornerIntegral(inner, t - s1, h, pairs(Big(1)));
+    const Wide below = CornerIntegral(inner, s1, h, pairs(Wide(-1)));
+    const Wide above = CornerIntegral(inner, t - s1, h, pairs(Wide(1)));
     total = total + weight * (below + above);
   }
-  const Big area = t * h;
+  const Wide area = t * h;
   return total / (area * area);
 }
 

@@ -18,7 +18,7 @@ namespace tolvex {
 namespace {
 
 using test::operator""_ext;
-using test::Big;
+using test::Wide;
 using test::Coil;
 using test::Mu0Over4Pi;
 using test::RelativeError;
@@ -73,8 +73,8 @@ TEST_F(InductanceTest, ThinWindingIsTheLoopWithTheSectionsGeometricMeanDistance)
                            Section{1e-5L, 1e-5L}}) {
     const CoilModel m = Coil({"thin", a - c.t, a + c.t, b + c.t, c.H});
     const long double g = RectangleGmd(c.t, c.H);
-    const Big loop = test::CoaxialRectangles(Big::Of(a / 2), Big::Of(b / 2), Big::Of(a / 2),
-                                             Big::Of(b / 2), Big::Of(g));
+    const Wide loop = test::CoaxialRectangles(Wide::Of(a / 2), Wide::Of(b / 2), Wide::Of(a / 2),
+                                             Wide::Of(b / 2), Wide::Of(g));
     const long double expected = Mu0Over4Pi() * loop.ToLongDouble();
     EXPECT_LT(RelativeError(CalcWindingInductance(m), expected), 0.008 * c.t / b)
         << c.t << " x " << c.H;
@@ -96,11 +96,11 @@ TEST_F(InductanceTest, TimeConstantAndEnergyFollowTheWorkingPoint) {
   CoilModel m = test::DefaultInputs();
   ComputeCoil(m, SourceKind::VoltageSource);
   const InductanceFigures f = CalcInductanceFigures(m);
-  const Big L = Big::Of(f.L);
+  const Wide L = Wide::Of(f.L);
   EXPECT_EQ(f.L, CalcWindingInductance(m));
-  EXPECT_LT(RelativeError(f.tau, (L / Big::Of(m.R)).ToLongDouble()), 1e-18);
-  const Big I = Big::Of(m.I);
-  EXPECT_LT(RelativeError(f.W, (L * I * I / Big(2)).ToLongDouble()), 1e-18);
+  EXPECT_LT(RelativeError(f.tau, (L / Wide::Of(m.R)).ToLongDouble()), 1e-18);
+  const Wide I = Wide::Of(m.I);
+  EXPECT_LT(RelativeError(f.W, (L * I * I / Wide(2)).ToLongDouble()), 1e-18);
 }
 
 TEST_F(InductanceTest, AWindingWithoutASectionIsAnArithmeticError) {
