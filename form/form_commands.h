@@ -6,7 +6,7 @@
 #include "coil_model.h"
 #include "form_controls.h"
 
-// The small commands of the form beside "Расчет" and "Очистка": the preset
+// The small commands of the form beside "Расчет" and "Очистить": the preset
 // labels, the material and source switches and the contact lines, and what
 // a front end writes when it opens. Each front end binds its controls to
 // these.
