@@ -15,6 +15,8 @@ namespace tolvex::test {
 // 2^16384 - 2^16320 and 2^-16445; binary128 holds both exactly.
 inline constexpr long double kExtendedMax = 0xFFFFFFFFFFFFFFFFp16320L;
 inline constexpr long double kExtendedDenormMin = 0x1p-16445L;
+// The gap between 1 and the next extended value: 64 significant bits.
+inline constexpr long double kExtendedEpsilon = 0x1p-63L;
 
 // The extended value next to `from` in the direction of `to`, as
 // std::nextafter is for the x87 format.

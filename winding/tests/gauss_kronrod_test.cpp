@@ -5,7 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <limits>
+
+#include "extended_limits.h"
 
 namespace tolvex::winding {
 namespace {
@@ -13,8 +14,7 @@ namespace {
 constexpr QuadratureRule kOnePanel{1e30L, 0.5L};  // every first panel accepted
 
 bool WithinUlps(Ext got, long double expected, int ulps) {
-  const long double epsilon = std::numeric_limits<long double>::epsilon();
-  return std::fabs(got.value() - expected) <= ulps * epsilon * std::fabs(expected);
+  return std::fabs(got.value() - expected) <= ulps * test::kExtendedEpsilon * std::fabs(expected);
 }
 
 // The 7-point Kronrod rule integrates every polynomial up to degree 11

@@ -7,6 +7,8 @@
 #include <cmath>
 #include <limits>
 
+#include "extended_limits.h"
+
 namespace tolvex {
 namespace {
 
@@ -90,7 +92,7 @@ TEST(SteadyHeatingFigures, VoltageSourceRise) {
 // which the heating outgrows the cooling whatever the temperature.
 TEST(SteadyHeatingRunaway, NoSteadyStateFromTheBoundaryOn) {
   const long double boundary = std::sqrt(0.1104L / (2 * 0.00393L));
-  const long double ulp = std::numeric_limits<long double>::epsilon();
+  const long double ulp = test::kExtendedEpsilon;
   CoilModel coil = HeatedCoil();
   coil.I = boundary * (1 - 4 * ulp);
   const HeatingOutcome below = ComputeHeating(coil, SourceKind::CurrentSource, {});
