@@ -83,6 +83,8 @@ long double RandomExtended(std::mt19937_64& random, int i) {
   return Extended(random() % 2 == 1, exponent, significand);
 }
 
+#if LDBL_MANT_DIG == 64
+// Only where long double is the format can the C library test shorter texts.
 std::size_t SignificantDigits(const std::string& decimal) {
   std::size_t digits = 0;
   for (const char c : decimal.substr(0, decimal.find('e'))) {
@@ -90,6 +92,7 @@ std::size_t SignificantDigits(const std::string& decimal) {
   }
   return digits;
 }
+#endif
 
 // Any extended value, normal or subnormal, either sign, comes back from both
 // texts with its bits, and no decimal with fewer digits would.
