@@ -34,8 +34,12 @@ class InductanceTest : public ::testing::Test {
 TEST(InductanceQuadratureTest, GaussLegendreRuleIsExactUpToDegree31) {
   for (int k = 0; k <= 31; ++k) {
     long double sum = 0;
-    for (const GaussLegendreNode& node : kGaussLegendre16)
-      sum += node.weight * std::pow(node.x, static_cast<long double>(k));
+    for (const GaussLegendreNode& node : kGaussLegendre16) {
+      // By products: some C libraries (WebAssembly's) take powl in double.
+      long double power = 1;
+      for (int i = 0; i < k; ++i) power *= node.x;
+      sum += node.weight * power;
+    }
     EXPECT_LT(RelativeError(sum, 1.0L / (k + 1)), 1e-17) << "x^" << k;
   }
 }
