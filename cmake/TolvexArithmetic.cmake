@@ -38,8 +38,9 @@ add_library(Tolvex::MPFR UNKNOWN IMPORTED)
 set_target_properties(Tolvex::MPFR PROPERTIES
   IMPORTED_LOCATION ${MPFR_LIBRARY}
   INTERFACE_INCLUDE_DIRECTORIES ${MPFR_INCLUDE_DIR})
-# A static MPFR (the WebAssembly build's) brings no link to GMP of its own.
-if(MPFR_LIBRARY MATCHES "\\.a$")
+# A static MPFR brings no link to GMP of its own, unless it carries
+# mini-gmp inside (the WebAssembly build's, whose header says so).
+if(MPFR_LIBRARY MATCHES "\\.a$" AND NOT EXISTS ${MPFR_INCLUDE_DIR}/mini-gmp.h)
   find_library(GMP_LIBRARY gmp REQUIRED)
   set_target_properties(Tolvex::MPFR PROPERTIES INTERFACE_LINK_LIBRARIES ${GMP_LIBRARY})
 endif()

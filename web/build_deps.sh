@@ -1,10 +1,16 @@
 #!/usr/bin/env bash
-# Builds GMP and MPFR for wasm32 from Debian's own source packages, as
-# static libraries with their headers, for the WebAssembly build of the
-# calculation, and prints the prefix they are installed under.
+# Builds MPFR for wasm32 from Debian's own source package, as a static
+# library with its headers, for the WebAssembly build of the calculation,
+# and prints the prefix it is installed under.
 #   web/build_deps.sh
-# They take about ten minutes on two cores and depend on nothing in the
-# tree, so they go to a cache of the machine's, kept across build trees and
+# MPFR stands on mini-gmp, the one-file GMP of GMP's own source package,
+# built into libmpfr.a: MPFR rounds correctly whatever does its limb
+# arithmetic, so its results are the same bits, and the whole GMP (whose
+# configure script alone takes minutes under emcc, one compiler start per
+# test) is never built. Its figures are checked against the native builds'
+# by the same tests.
+# It takes a few minutes on two cores and depends on nothing in the
+# tree, so it goes to a cache of the machine's, kept across build trees and
 # clones: ${TOLVEX_WASM_DEPS_CACHE:-${XDG_CACHE_HOME:-~/.cache}/tolvex/wasm-deps}
 # /<key>/prefix, where the key is a hash of the source versions, the
 # compiler and every option they are built with. A run that finds its key
@@ -32,13 +38,11 @@ if [ -z "$gmp_version" ] || [ -z "$mpfr_version" ]; then
   exit 1
 fi
 
-# Plain optimised C: no assembly (there is none for wasm32), no exceptions
-# (C code throws none), nothing that reorders floating-point steps.
-# --host=none: GMP's generic C code, with limbs as wide as a wasm32 long.
+# Plain optimised C: no exceptions (C code throws none), nothing that
+# reorders floating-point steps. --host=none: MPFR's generic parameters.
 cflags="-O2"
-common_options="--host=none --disable-shared --enable-static"
-gmp_options="$common_options --disable-assembly"
-stamp="gmp $gmp_version $gmp_options; mpfr $mpfr_version $common_options;\
+options="--host=none --disable-shared --enable-static"
+stamp="mini-gmp of gmp $gmp_version; mpfr $mpfr_version $options;\
  $(emcc --version | sed -n 1p); CFLAGS=$cflags"
 key=$(printf '%s' "$stamp" | sha256sum | cut -c1-16)
 prefix=$cache/$key/prefix
@@ -70,24 +74,27 @@ apt-get source --only-source gmp mpfr4 >/dev/null 2>apt.log ||
   }
 jobs=$(nproc)
 
-cd "$work"/gmp-*/
-# Debian's source leaves out the manual, but configure still writes a
-# Makefile for its folder: a Makefile.in with nothing to do stands in.
-if [ ! -f doc/Makefile.in ]; then
-  mkdir -p doc
-  printf 'all install check clean distclean:\n\t@:\n.PHONY: all install check clean distclean\n' >doc/Makefile.in
-fi
-# shellcheck disable=SC2086 # the options are words of their own
-emconfigure ./configure $gmp_options --prefix="$prefix" CFLAGS="$cflags" >configure.log
-emmake make -j "$jobs" >make.log
-emmake make install DESTDIR="$work/dest" >>make.log
-
+mini_gmp=$(echo "$work"/gmp-*/mini-gmp)
 cd "$work"/mpfr4-*/
-# shellcheck disable=SC2086
-emconfigure ./configure $common_options --with-gmp="$staging" \
+# shellcheck disable=SC2086 # the options are words of their own
+emconfigure ./configure $options --with-mini-gmp="$mini_gmp" \
   --prefix="$prefix" CFLAGS="$cflags" >configure.log
 emmake make -j "$jobs" >make.log
 emmake make install DESTDIR="$work/dest" >>make.log
+# A program must say that this MPFR stands on mini-gmp before its
+# declarations, and give the one GMP type they name that mini-gmp lacks
+# (the random state, of which MPFR keeps its own kind here): the header
+# says it itself, so that no user of the prefix has to know.
+header=$staging/include/mpfr.h
+{
+  printf '%s\n' '/* Built on mini-gmp (web/build_deps.sh). */' \
+    '#ifndef MPFR_USE_MINI_GMP' '#define MPFR_USE_MINI_GMP 1' '#endif' \
+    '#include <mini-gmp.h>' '#ifndef gmp_randstate_t' \
+    'typedef long int __gmp_randstate_struct;' \
+    'typedef __gmp_randstate_struct gmp_randstate_t[1];' '#endif'
+  cat "$header"
+} >"$header.new"
+mv "$header.new" "$header"
 
 echo "$stamp" >"$staging/stamp"
 rm -rf "$prefix"
