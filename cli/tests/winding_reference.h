@@ -16,6 +16,7 @@
 #include "commands.h"
 #include "errors.h"
 #include "fake_form.h"
+#include "local_notation.h"
 #include "outcome.h"
 #include "parse_number.h"
 #include "winding_design.h"
@@ -61,11 +62,12 @@ inline bool Place(const std::string& column, const std::string& text, FakeForm& 
   return false;
 }
 
-// The row computed afresh; its heating texts must be numbers. The decimal
-// mark must be loaded.
+// The row computed afresh, in the loaded decimal mark's notation; its
+// heating texts must be numbers.
 inline ReferenceRow ReferenceOf(const std::vector<std::string>& columns,
                                 const std::vector<std::string>& texts) {
   FakeForm form;
+  for (std::string& text : form.texts) text = InLocalNotation(text);
   ReferenceRow row;
   for (std::size_t i = 0; i < columns.size(); ++i) Place(columns[i], texts[i], form, row.heating);
   row.source = form.source;
