@@ -70,7 +70,14 @@ std::string_view WithoutBlanks(std::string_view text) {
 
 std::string Quoted(std::string_view name) { return "'" + ValidUtf8(name) + "'"; }
 
-constexpr const char* kCoilColumnNames = "a1 a2 b2 H D Lambda Roe Ro U I x y z";
+// The names a header may hold, for the message that refuses another.
+std::string ColumnNames(bool winding) {
+  std::string names = "a1 a2 b2 H D Lambda Roe Ro U I x y z";
+  if (winding) {
+    for (const HeatingColumn& column : kHeatingColumns) names += std::string(" ") + column.name;
+  }
+  return names;
+}
 
 // Where the named column's cells go, or a fault's reason; `source` is the
 // supply quantity that U or I names.
@@ -89,8 +96,7 @@ std::optional<ColumnTarget> TargetNamed(std::string_view name, bool winding, Sou
   if (heating != nullptr) {
     reason = "column " + Quoted(name) + " goes with --winding";
   } else {
-    reason = "unknown column " + Quoted(name) + " (the columns are " + kCoilColumnNames +
-             (winding ? " Ta alpha TCR c Tmax)" : ")");
+    reason = "unknown column " + Quoted(name) + " (the columns are " + ColumnNames(winding) + ")";
   }
   return std::nullopt;
 }
