@@ -9,7 +9,6 @@
 #include "coil_model.h"
 #include "csv_writer.h"
 #include "form_view.h"
-#include "outcome.h"
 #include "winding_columns.h"
 
 namespace tolvex::cli {
