@@ -81,7 +81,7 @@ class TableRun {
   bool ReadHeaderRecord(CsvRecord& header);
   bool ReadColumns(const CsvRecord& header, Columns& columns);
   std::string SeparatorHint(const std::string& name) const;
-  int AnswerRows(const DesignTable& table, std::size_t width);
+  int AnswerRows(DesignTable& table, std::size_t width);
   int Finish(int status);
 
   const Input& input_;
@@ -118,7 +118,7 @@ int TableRun::Run() {
   Columns columns;
   if (!ReadColumns(header, columns)) return kCannotRun;
   out_.emplace(output_, reader_.Separator());
-  const DesignTable table(std::move(columns), options_.exact);
+  DesignTable table(std::move(columns), options_.exact);
   table.WriteHeader(*out_);
   return Finish(AnswerRows(table, header.cells.size()));
 }
@@ -139,7 +139,7 @@ bool TableRun::ReadHeaderRecord(CsvRecord& header) {
 }
 
 bool TableRun::ReadColumns(const CsvRecord& header, Columns& columns) {
-  const std::vector<HeaderFault> faults = ReadHeader(header.cells, columns);
+  const std::vector<HeaderFault> faults = ReadHeader(header.cells, options_.winding, columns);
   if (faults.empty()) return true;
   const HeaderFault& first = faults.front();
   Report(errors_, Where(input_.name, header.line) + ": column " + std::to_string(first.column) +
@@ -157,7 +157,7 @@ std::string TableRun::SeparatorHint(const std::string& name) const {
          DecimalMarkFor(other);
 }
 
-int TableRun::AnswerRows(const DesignTable& table, std::size_t width) {
+int TableRun::AnswerRows(DesignTable& table, std::size_t width) {
   int status = kAllAnswered;
   CsvRecord record;
   // After a failed write nothing more can reach the reader of the answers.

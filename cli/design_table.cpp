@@ -1,7 +1,9 @@
 #include "design_table.h"
 
 #include <array>
+#include <optional>
 #include <utility>
+#include <variant>
 
 #include "commands.h"
 #include "exact_text.h"
@@ -68,34 +70,71 @@ std::string_view WithoutBlanks(std::string_view text) {
 
 std::string Quoted(std::string_view name) { return "'" + ValidUtf8(name) + "'"; }
 
+// The names a header may hold, for the message that refuses another.
+std::string ColumnNames(bool winding) {
+  std::string names = "a1 a2 b2 H D Lambda Roe Ro U I x y z";
+  if (winding) {
+    for (const HeatingColumn& column : kHeatingColumns) names += std::string(" ") + column.name;
+  }
+  return names;
+}
+
+// Where the named column's cells go, or a fault's reason; `source` is the
+// supply quantity that U or I names.
+std::optional<ColumnTarget> TargetNamed(std::string_view name, bool winding, SourceKind& source,
+                                        std::string& reason) {
+  source = SourceKind::VoltageSource;
+  if (name == "I") {
+    source = SourceKind::CurrentSource;
+    return Edit::Source1;
+  }
+  for (const InputColumn& input : kInputColumns) {
+    if (name == input.name) return input.field;
+  }
+  const HeatingColumn* heating = HeatingColumnNamed(name);
+  if (heating != nullptr && winding) return heating->input;
+  if (heating != nullptr) {
+    reason = "column " + Quoted(name) + " goes with --winding";
+  } else {
+    reason = "unknown column " + Quoted(name) + " (the columns are " + ColumnNames(winding) + ")";
+  }
+  return std::nullopt;
+}
+
+// The column that named the same target before, as a number from 1, or 0.
+int& EarlierColumn(const ColumnTarget& target, std::array<int, kEditCount>& fields,
+                   std::array<int, kHeatingColumns.size()>& heating) {
+  if (const Edit* field = std::get_if<Edit>(&target))
+    return fields[static_cast<std::size_t>(*field)];
+  std::size_t i = 0;
+  while (kHeatingColumns[i].input != std::get<1>(target)) ++i;
+  return heating[i];
+}
+
 }  // namespace
 
-std::vector<HeaderFault> ReadHeader(const std::vector<std::string>& names, Columns& columns) {
+std::vector<HeaderFault> ReadHeader(const std::vector<std::string>& names, bool winding,
+                                    Columns& columns) {
   std::vector<HeaderFault> faults;
-  columns.fields.clear();
+  columns.targets.clear();
   columns.source = kStartSource;
-  std::array<int, kEditCount> named_in{};  // the column naming a field, 0 for none
+  columns.winding = winding;
+  std::array<int, kEditCount> field_named_in{};  // the column naming a field, 0 for none
+  std::array<int, kHeatingColumns.size()> heating_named_in{};
   for (std::size_t i = 0; i < names.size(); ++i) {
     const int column = static_cast<int>(i) + 1;
     const std::string_view name = WithoutBlanks(names[i]);
-    Edit field = Edit::Ready;
-    SourceKind source = SourceKind::VoltageSource;
-    if (name == "I") {
-      field = Edit::Source1;
-      source = SourceKind::CurrentSource;
-    } else {
-      for (const InputColumn& input : kInputColumns) {
-        if (name == input.name) field = input.field;
-      }
-    }
-    if (field == Edit::Ready) {
-      faults.push_back({column, "unknown column " + Quoted(name) +
-                                    " (the columns are a1 a2 b2 H D Lambda Roe Ro U I x y z)"});
+    SourceKind source;
+    std::string reason;
+    const std::optional<ColumnTarget> target = TargetNamed(name, winding, source, reason);
+    if (!target) {
+      faults.push_back({column, reason});
       continue;
     }
-    int& earlier = named_in[static_cast<std::size_t>(field)];
+    int& earlier = EarlierColumn(*target, field_named_in, heating_named_in);
+    const bool supply = *target == ColumnTarget(Edit::Source1);
     if (earlier != 0) {
-      if (field == Edit::Source1 && source != columns.source) {
+      if (supply && source != columns.source) {
         faults.push_back({column, "U and I together (column " + std::to_string(earlier) +
                                       "): a table gives one supply quantity, not both"});
       } else {
@@ -105,14 +144,15 @@ std::vector<HeaderFault> ReadHeader(const std::vector<std::string>& names, Colum
       continue;
     }
     earlier = column;
-    if (field == Edit::Source1) columns.source = source;
-    columns.fields.push_back(field);
+    if (supply) columns.source = source;
+    columns.targets.push_back(*target);
   }
   return faults;
 }
 
 DesignTable::DesignTable(Columns columns, bool exact)
     : columns_(std::move(columns)), exact_(exact), start_texts_(kEditCount) {
+  if (columns_.winding) winding_.emplace(columns_.source, exact_);
   for (int i = 0; i < kEditCount; ++i) {
     const auto field = static_cast<Edit>(i);
     start_texts_[static_cast<std::size_t>(i)] = StartText(field);
@@ -132,31 +172,54 @@ void DesignTable::WriteHeader(CsvWriter& out) const {
       out.Cell(name + "_hex");
     }
   }
+  if (winding_) winding_->WriteHeader(out);
   out.EndRecord();
 }
 
-void DesignTable::Answer(const std::vector<std::string>& cells, CsvWriter& out) const {
+void DesignTable::Answer(const std::vector<std::string>& cells, CsvWriter& out) {
   RowForm form(columns_.source);
   for (int i = 0; i < kEditCount; ++i) {
     form.SetText(static_cast<Edit>(i), start_texts_[static_cast<std::size_t>(i)]);
   }
-  for (std::size_t i = 0; i < columns_.fields.size(); ++i)
-    form.SetText(columns_.fields[i], cells[i]);
+  for (std::size_t i = 0; i < columns_.targets.size(); ++i) {
+    if (const Edit* field = std::get_if<Edit>(&columns_.targets[i])) form.SetText(*field, cells[i]);
+  }
   form.SetText(Edit::Ready, kStatusReady);
 
   CoilModel model;
-  const CalculateOutcome outcome = CalculateCatchingErrors(form, model);
+  CalculateOutcome outcome = CalculateCatchingErrors(form, model);
   using Kind = CalculateOutcome::Kind;
+  const bool computed = outcome.kind == Kind::Ready;
+  std::optional<WindingDesign> design;
+  if (winding_ && computed) {
+    WindingAnswer winding = winding_->Answer(model, HeatingTexts(cells));
+    if (winding.kind != Kind::Ready) outcome = {winding.kind, std::move(winding.message)};
+    design = std::move(winding.design);
+  }
   out.Cell(outcome.kind == Kind::Ready         ? "ok"
            : outcome.kind == Kind::CheckFailed ? "check"
                                                : "error");
   out.Cell(outcome.message);
-  if (outcome.kind != Kind::Ready) {
-    for (std::size_t i = 0; i < kResultColumns.size() * (exact_ ? 3 : 1); ++i) out.Cell("");
-    out.EndRecord();
-    return;
+  WriteCoilResults(computed, form, model, out);
+  if (winding_) winding_->WriteFigures(design, out);
+  out.EndRecord();
+}
+
+std::vector<HeatingText> DesignTable::HeatingTexts(const std::vector<std::string>& cells) const {
+  std::vector<HeatingText> texts;
+  for (std::size_t i = 0; i < columns_.targets.size(); ++i) {
+    if (const auto* input = std::get_if<1>(&columns_.targets[i]))
+      texts.emplace_back(*input, cells[i]);
   }
-  if (!exact_) {
+  return texts;
+}
+
+// The coil's read-outs, empty unless "Расчет" computed them.
+void DesignTable::WriteCoilResults(bool computed, const FormView& form, const CoilModel& model,
+                                   CsvWriter& out) const {
+  if (!computed) {
+    for (std::size_t i = 0; i < kResultColumns.size() * (exact_ ? 3 : 1); ++i) out.Cell("");
+  } else if (!exact_) {
     for (const ResultColumn& result : kResultColumns) out.Cell(form.Text(result.field));
   } else {
     for (const ReadOutValue& result : ReadOutValues(model, columns_.source)) {
@@ -165,7 +228,6 @@ void DesignTable::Answer(const std::vector<std::string>& cells, CsvWriter& out) 
       out.Cell(HexFloat(result.value));
     }
   }
-  out.EndRecord();
 }
 
 }  // namespace tolvex::cli

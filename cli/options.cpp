@@ -29,6 +29,8 @@ bool ReadOptions(const std::vector<std::string>& arguments, Options& options, st
         options.action = Options::Action::Version;
       } else if (argument == "--exact") {
         options.exact = true;
+      } else if (argument == "--winding") {
+        options.winding = true;
       } else if (argument == "--decimal-mark") {
         if (i + 1 == arguments.size()) {
           fault = "--decimal-mark needs a value, '.' or ','";
@@ -65,6 +67,11 @@ is one design. The answer has the columns status (ok, check or error),
 message, b1 N R, I (or U when the table gives I), j jcond P B0 K0 Bx By Bz
 Bmod Fi m, with the texts the window shows.
 
+With --winding the table may also give the heating inputs Ta alpha TCR c
+Tmax (a column left out keeps 20, 12, 0.00393, 385 or 105: copper), and
+the answer goes on with the winding's B0w Bxw Byw Bzw Bmodw Fiw L tau W S
+dT T RT, IT (or UT), PT tau_th Pmax Imax Umax, SI units, degrees Celsius.
+
 Options:
       --decimal-mark M  read and write M as the decimal mark: '.' with
                         ',' between the columns, or ',' with ';'; without
@@ -74,6 +81,9 @@ Options:
       --exact           after each result, its extended value as
                         <name>_exact (shortest exact decimal) and
                         <name>_hex (C99 hexadecimal)
+      --winding         the winding as it is wound: its field, its
+                        inductance and its steady heating, after the coil's
+                        own figures
   -h, --help            show this help and exit
   -V, --version         show the version and exit
 

@@ -11,6 +11,7 @@ struct Options {
   Action action = Action::Calculate;
   std::optional<char> decimal_mark;  // none given: the header's separator tells
   bool exact = false;
+  bool winding = false;     // the winding's figures after the coil's
   std::string input = "-";  // a file name, or "-" for standard input
 };
 

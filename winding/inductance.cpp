@@ -119,7 +119,11 @@ long double CalcWindingInductance(const CoilModel& model) {
 }
 
 InductanceFigures CalcInductanceFigures(const CoilModel& model) {
-  const Ext L = CalcWindingInductance(model);
+  return InductanceFiguresFor(model, CalcWindingInductance(model));
+}
+
+InductanceFigures InductanceFiguresFor(const CoilModel& model, long double inductance) {
+  const Ext L = inductance;
   const Ext I = model.I;
   return {L.value(), (L / Ext(model.R)).value(), (((L * I) * I) / 2).value()};
 }

@@ -22,4 +22,8 @@ struct InductanceFigures {
 // L, and tau and W from the coil's resistance R and current I.
 InductanceFigures CalcInductanceFigures(const CoilModel& model);
 
+// The same for an L that CalcWindingInductance gave for this coil before,
+// for a front end that keeps it rather than paying for it again.
+InductanceFigures InductanceFiguresFor(const CoilModel& model, long double L);
+
 }  // namespace tolvex

@@ -15,7 +15,12 @@ WindingFieldFigures ComputeWindingField(const CoilModel& coil) {
 
 WindingDesign ComputeWindingDesign(const CoilModel& coil, SourceKind source,
                                    const HeatingInputs& heating) {
-  return {ComputeWindingField(coil), CalcInductanceFigures(coil),
+  return ComputeWindingDesign(coil, source, heating, CalcWindingInductance(coil));
+}
+
+WindingDesign ComputeWindingDesign(const CoilModel& coil, SourceKind source,
+                                   const HeatingInputs& heating, long double inductance) {
+  return {ComputeWindingField(coil), InductanceFiguresFor(coil, inductance),
           ComputeHeating(coil, source, heating)};
 }
 

@@ -32,4 +32,10 @@ struct WindingDesign {
 WindingDesign ComputeWindingDesign(const CoilModel& coil, SourceKind source,
                                    const HeatingInputs& heating);
 
+// The same with the self-inductance that CalcWindingInductance gave for
+// this coil's geometry and N before: the costly part of the design, which a
+// table of many rows on one coil need not compute again.
+WindingDesign ComputeWindingDesign(const CoilModel& coil, SourceKind source,
+                                   const HeatingInputs& heating, long double inductance);
+
 }  // namespace tolvex

@@ -1,6 +1,7 @@
 // tolvex-calc's three stages, each per row of a table that varies the wire
 // diameter: reading the CSV, the calculation with its read-out texts, and
 // writing the answer; and the three together as the program runs them.
+// Then whole tables with the winding's figures, on one coil and on many.
 
 #include <benchmark/benchmark.h>
 
@@ -37,14 +38,16 @@ std::FILE* ReadingTable(const std::string& table) {
 
 std::vector<std::string> Row() { return {"0.00075", "0.1", "0.05", "0.02"}; }
 
-DesignTable PointTable() {
+DesignTable TableOf(const std::vector<std::string>& names, bool winding) {
   SetArithmeticMode();
   LoadDecimalMarkFrom(".");
   Columns columns;
-  std::vector<HeaderFault> faults = ReadHeader({"D", "x", "y", "z"}, columns);
+  std::vector<HeaderFault> faults = ReadHeader(names, winding, columns);
   if (!faults.empty()) std::abort();
   return DesignTable(columns, false);
 }
+
+DesignTable PointTable() { return TableOf({"D", "x", "y", "z"}, false); }
 
 void BM_ReadRows(benchmark::State& state) {
   std::FILE* file = ReadingTable(Table());
@@ -82,7 +85,7 @@ BENCHMARK(BM_WriteRows)->Unit(benchmark::kMillisecond);
 // "Расчет" on a fresh form and model, the read-outs' texts and the answer,
 // written to nowhere.
 void BM_AnswerRow(benchmark::State& state) {
-  const DesignTable table = PointTable();
+  DesignTable table = PointTable();
   std::FILE* sink = std::fopen("/dev/null", "wb");
   CsvWriter writer(sink, ',');
   const std::vector<std::string> row = Row();
@@ -95,7 +98,7 @@ BENCHMARK(BM_AnswerRow);
 
 // Reading, answering and writing the whole table, as tolvex-calc does.
 void BM_Table(benchmark::State& state) {
-  const DesignTable table = PointTable();
+  DesignTable table = PointTable();
   std::FILE* file = ReadingTable(Table());
   std::FILE* sink = std::fopen("/dev/null", "wb");
   CsvRecord record;
@@ -112,6 +115,50 @@ void BM_Table(benchmark::State& state) {
   state.SetItemsProcessed(state.iterations() * kRows);
 }
 BENCHMARK(BM_Table)->Unit(benchmark::kMillisecond);
+
+// Reading, answering and writing `table` with --winding, its header naming
+// `names`, as tolvex-calc does; `rows` rows after the header.
+void RunWindingTable(benchmark::State& state, const std::vector<std::string>& names,
+                     const std::string& table_text, int rows) {
+  std::FILE* file = ReadingTable(table_text);
+  std::FILE* sink = std::fopen("/dev/null", "wb");
+  CsvRecord record;
+  for (auto _ : state) {
+    // A run starts with no inductance kept.
+    DesignTable table = TableOf(names, true);
+    std::rewind(file);
+    CsvReader reader(file, ',');
+    CsvWriter writer(sink, ',');
+    reader.Next(record);
+    table.WriteHeader(writer);
+    while (reader.Next(record)) table.Answer(record.cells, writer);
+  }
+  std::fclose(sink);
+  std::fclose(file);
+  state.SetItemsProcessed(state.iterations() * rows);
+}
+
+// One coil, the supply and the point off the centre varying from row to
+// row: the inductance is computed once.
+void BM_WindingOneCoil(benchmark::State& state) {
+  std::string table = "U,x,y,z\n";
+  for (int i = 0; i < kRows; ++i) {
+    table += std::to_string(1 + i % 24) + ",0.0" + std::to_string(1 + i % 97) + ",0.05,0.0" +
+             std::to_string(1 + i % 89) + "\n";
+  }
+  RunWindingTable(state, {"U", "x", "y", "z"}, table, kRows);
+}
+BENCHMARK(BM_WindingOneCoil)->Unit(benchmark::kMillisecond);
+
+// A sweep of the wire diameter: every row another number of turns, so
+// every row computes its inductance.
+void BM_WindingDistinctCoils(benchmark::State& state) {
+  constexpr int kCoils = 200;
+  std::string table = "D,x,y,z\n";
+  for (int i = 0; i < kCoils; ++i) table += "0.000" + std::to_string(5000 + i) + ",0.1,0.05,0.02\n";
+  RunWindingTable(state, {"D", "x", "y", "z"}, table, kCoils);
+}
+BENCHMARK(BM_WindingDistinctCoils)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace tolvex::cli

@@ -5,6 +5,10 @@
 # memory of the program (GNU time).
 #
 #   cli/bench/end_to_end.sh path/to/tolvex-calc
+#
+# WINDING=1 times tolvex-calc --winding instead, on 10^5 rows of one coil
+# (the supply and the point varying), then on 300 rows of a sweep of the
+# wire diameter, each a coil of its own.
 set -euo pipefail
 calc=$1
 work=$(mktemp -d)
@@ -23,7 +27,35 @@ designs() {
   }'
 }
 
+# The rows of --winding: one coil, the supply and the point varying; or
+# a coil for each row.
+winding_designs() {
+  awk -v n="$1" -v coils="$2" 'BEGIN {
+    print (coils ? "D,x,y,z" : "U,x,y,z")
+    for (i = 0; i < n; i++) {
+      if (coils) printf "0.000%d,0.1,0.05,0.02\n", 5000 + i
+      else printf "%d,0.0%d,0.05,0.0%d\n", 1 + i % 24, 1 + i % 97, 1 + i % 89
+    }
+  }'
+}
+
+# Processor time of tolvex-calc --winding on `rows` rows, one coil or many.
+time_winding() {
+  winding_designs "$1" "$2" >"$work/winding.csv"
+  /usr/bin/time -f '%U %S' -o "$work/cpu" "$calc" --winding "$work/winding.csv" >"$work/answers.csv"
+  local rows cpu_ms
+  rows=$(($(wc -l <"$work/answers.csv") - 1))
+  cpu_ms=$(awk '{ printf "%d", ($1 + $2) * 1000 }' "$work/cpu")
+  echo "--winding, $3: $rows rows in $cpu_ms ms of processor time ($((rows * 1000 / cpu_ms)) rows per processor second)"
+}
+
 echo "$(nproc) CPUs, $(grep -m 1 'model name' /proc/cpuinfo | cut -d: -f2 | sed 's/^ //'), load average $(cut -d' ' -f1-3 /proc/loadavg)"
+if [ -n "${WINDING:-}" ]; then
+  time_winding 100000 0 "one coil"
+  time_winding 300 1 "a coil for each row"
+  exit 0
+fi
+
 designs 1000000 >"$work/designs.csv"
 "$calc" "$work/designs.csv" >/dev/null  # fills the file cache
 # Wall time, and the processor time of the program (user and system), which

@@ -1,6 +1,6 @@
 // Drives tolvex-calc with arbitrary input: the first byte picks the decimal
-// mark (',', or none given: the header's separator tells) and --exact, the
-// rest is the table. Whatever comes in, the program
+// mark (',', or none given: the header's separator tells), --exact and
+// --winding, the rest is the table. Whatever comes in, the program
 // must end with 0, 1 or 2 and, unless it refused the table, answer every
 // well-formed row, and only those, with a row of the header's width and a
 // status of its three; and every record the reader hands out must come back
@@ -86,6 +86,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (size == 0) return 0;
   const bool comma = (data[0] & 1) != 0;
   const bool exact = (data[0] & 2) != 0;
+  const bool winding = (data[0] & 4) != 0;
   const std::string_view table(reinterpret_cast<const char*>(data + 1), size - 1);
   char separator = ';';
   const std::vector<CsvRecord> records =
@@ -95,6 +96,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   std::vector<std::string> arguments;
   if (comma) arguments = {"--decimal-mark", ","};
   if (exact) arguments.push_back("--exact");
+  if (winding) arguments.push_back("--winding");
   const File in = StreamOf(table);
   const File out(std::tmpfile());
   const File err(std::tmpfile());
@@ -119,15 +121,25 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   Require((status == kSomeLinesUnread) == faulty);
   const std::vector<CsvRecord> answered = ReadAll(answers, separator);
   Require(answered.size() == rows + 1);
+  const std::size_t per_figure = exact ? 3 : 1;
+  const std::size_t coil_width = 2 + 15 * per_figure;
   const std::size_t width = answered[0].cells.size();
-  Require(width == (exact ? 47u : 17u));
+  Require(width == coil_width + (winding ? 19 * per_figure : 0));
   for (std::size_t i = 1; i < answered.size(); ++i) {
     const std::vector<std::string>& cells = answered[i].cells;
     Require(answered[i].fault.empty() && cells.size() == width);
     const std::string& kind = cells[0];
     Require(kind == "ok" || kind == "check" || kind == "error");
-    // Results only after a calculation that ended well.
-    for (std::size_t c = 2; c < width; ++c) Require(cells[c].empty() == (kind != "ok"));
+    // Every result after a calculation that ended well. After a check or
+    // an error none of the coil's, or, when the winding's part failed,
+    // none of its heating figures (the last ten).
+    const bool coil_given = !cells[2].empty();
+    for (std::size_t c = 2; c < width; ++c) {
+      if (kind == "ok") Require(!cells[c].empty());
+      if (c < coil_width) Require(cells[c].empty() == !coil_given);
+      if (kind != "ok" && (!coil_given || c >= width - 10 * per_figure)) Require(cells[c].empty());
+    }
+    Require(winding || kind == "ok" || !coil_given);
   }
   return 0;
 }

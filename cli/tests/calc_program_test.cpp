@@ -13,24 +13,14 @@
 #include "extended_format.h"
 #include "format_result.h"
 #include "nearest_extended.h"
+#include "run_program.h"
 #include "stream_text.h"
 
 namespace tolvex::cli {
 namespace {
 
-struct Outcome {
-  int status;
-  std::string out;
-  std::string err;
-};
-
-Outcome RunProgram(const std::vector<std::string>& arguments, std::string_view input) {
-  const test::File in = test::StreamOf(input);
-  const test::File out(std::tmpfile());
-  const test::File err(std::tmpfile());
-  const int status = RunCalcProgram(arguments, in.get(), out.get(), err.get());
-  return {status, test::ContentOf(out.get()), test::ContentOf(err.get())};
-}
+using test::Outcome;
+using test::RunProgram;
 
 const std::string kHeader = "status,message,b1,N,R,I,j,jcond,P,B0,K0,Bx,By,Bz,Bmod,Fi,m\n";
 const std::string kDefaultAnswer =
@@ -276,6 +266,24 @@ INSTANTIATE_TEST_SUITE_P(
                     "I,x,U\n1,1,1\n",
                     "(standard input):1: column 3: U and I together (column 1): a table gives one "
                     "supply quantity, not both"},
+        RefusalCase{"heating_input_without_winding",
+                    {},
+                    "U,Tmax\n1,105\n",
+                    "(standard input):1: column 2: column 'Tmax' goes with --winding"},
+        RefusalCase{"unknown_column_with_winding",
+                    {"--winding"},
+                    "U,Tamb\n1,20\n",
+                    "(standard input):1: column 2: unknown column 'Tamb' (the columns are a1 a2 "
+                    "b2 H D Lambda Roe Ro U I x y z Ta alpha TCR c Tmax)"},
+        RefusalCase{"repeated_heating_input",
+                    {"--winding"},
+                    "alpha,Ta,D, alpha\n",
+                    "(standard input):1: column 4: column 'alpha' repeats column 1"},
+        RefusalCase{"heating_input_wrong_case",
+                    {"--winding"},
+                    "TA\n",
+                    "(standard input):1: column 1: unknown column 'TA' (the columns are a1 a2 "
+                    "b2 H D Lambda Roe Ro U I x y z Ta alpha TCR c Tmax)"},
         RefusalCase{"header_no_record",
                     {},
                     "D,\"H\n",

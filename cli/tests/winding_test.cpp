@@ -1,0 +1,257 @@
+// tolvex-calc --winding in this process: the winding's columns against the
+// winding's design computed afresh for every row, the checks of the heating
+// inputs, the winding without a steady state, and its errors.
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "csv_reader.h"
+#include "decimal_mark.h"
+#include "exact_text.h"
+#include "extended_format.h"
+#include "format_result.h"
+#include "nearest_extended.h"
+#include "run_program.h"
+#include "stream_text.h"
+#include "winding_reference.h"
+
+namespace tolvex::cli {
+namespace {
+
+using Row = std::vector<std::string>;
+using Answer = std::map<std::string, std::string>;
+
+// Each answer row by the names of the header.
+std::vector<Answer> AnswersOf(const std::string& csv, std::size_t& width) {
+  const test::File file = test::StreamOf(csv);
+  CsvReader reader(file.get(), ',');
+  CsvRecord header;
+  CsvRecord row;
+  std::vector<Answer> answers;
+  width = reader.Next(header) ? header.cells.size() : 0;
+  while (reader.Next(row)) {
+    Answer& answer = answers.emplace_back();
+    for (std::size_t i = 0; i < header.cells.size() && i < row.cells.size(); ++i)
+      answer[header.cells[i]] = row.cells[i];
+  }
+  return answers;
+}
+
+std::string Table(const Row& columns, const std::vector<Row>& rows) {
+  std::string table;
+  for (const Row& line : [&] {
+         std::vector<Row> all{columns};
+         all.insert(all.end(), rows.begin(), rows.end());
+         return all;
+       }()) {
+    for (std::size_t i = 0; i < line.size(); ++i) table += (i ? "," : "") + line[i];
+    table += "\n";
+  }
+  return table;
+}
+
+bool SameBits(long double a, long double b) { return FieldsOf(a) == FieldsOf(b); }
+
+// The status and message the row must answer with.
+std::pair<std::string, std::string> ExpectedStatus(const test::ReferenceRow& row) {
+  using Kind = CalculateOutcome::Kind;
+  if (row.outcome.kind == Kind::Error) return {"error", row.outcome.message};
+  if (row.outcome.kind == Kind::CheckFailed) return {"check", row.outcome.message};
+  if (std::optional<std::string> check = CheckHeatingInputs(row.heating)) return {"check", *check};
+  if (row.designError) return {"error", *row.designError};
+  if (row.design->heating.status) return {"check", *row.design->heating.status};
+  return {"ok", "Готов ..."};
+}
+
+struct WindingCase {
+  const char* name;
+  Row columns;
+  std::vector<Row> rows;
+};
+
+class WindingAnswerTest : public ::testing::TestWithParam<WindingCase> {
+ protected:
+  void SetUp() override { LoadDecimalMarkFrom("."); }
+};
+
+// Every figure is the design's own value, bit for bit, in its text and its
+// two exact columns; rows that meet a coil again take its kept inductance
+// and still give what a fresh design gives.
+TEST_P(WindingAnswerTest, GivesTheDesignOfEveryRow) {
+  const WindingCase& c = GetParam();
+  const test::Outcome o = test::RunProgram({"--winding", "--exact"}, Table(c.columns, c.rows));
+  ASSERT_EQ(o.status, kAllAnswered) << o.err;
+  std::size_t width = 0;
+  const std::vector<Answer> answers = AnswersOf(o.out, width);
+  EXPECT_EQ(width, 2u + 3 * (15 + 19));
+  ASSERT_EQ(answers.size(), c.rows.size());
+  for (std::size_t r = 0; r < c.rows.size(); ++r) {
+    SCOPED_TRACE("row " + std::to_string(r + 1));
+    const test::ReferenceRow reference = test::ReferenceOf(c.columns, c.rows[r]);
+    Answer answer = answers[r];
+    EXPECT_EQ(std::make_pair(answer["status"], answer["message"]), ExpectedStatus(reference));
+    for (const test::FigureOfColumn& figure : test::WindingFigures(reference)) {
+      SCOPED_TRACE(figure.name);
+      ASSERT_EQ(answer.count(figure.name + "_hex"), 1u);
+      if (!figure.value) {
+        EXPECT_EQ(
+            answer[figure.name] + answer[figure.name + "_exact"] + answer[figure.name + "_hex"],
+            "");
+        continue;
+      }
+      EXPECT_EQ(answer[figure.name], FormatResult(*figure.value));
+      EXPECT_TRUE(
+          SameBits(std::strtold(answer[figure.name + "_hex"].c_str(), nullptr), *figure.value));
+      EXPECT_TRUE(SameBits(test::NearestExtended(answer[figure.name + "_exact"]), *figure.value));
+    }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, WindingAnswerTest,
+    ::testing::Values(
+        // One coil, the supply and the point moving: the inductance is kept
+        // from the first row on.
+        WindingCase{"one_coil_many_points",
+                    {"U", "x", "y", "z"},
+                    {{"1", "0.1", "0.05", "0.02"},
+                     {"12", "0.3", "-0.2", "0.01"},
+                     {"5", "0", "0", "0"},
+                     {"1", "0.1", "0.05", "0.02"}}},
+        // Coils met again after others.
+        WindingCase{"coils_alternating",
+                    {"D", "a2", "U", "x"},
+                    {{"0.001", "1.01", "1", "0.2"},
+                     {"0.0005", "1.01", "2", "0.1"},
+                     {"0.001", "1.01", "3", "0.7"},
+                     {"0.001", "1.02", "1", "0.2"},
+                     {"0.0005", "1.01", "4", "0.05"}}},
+        WindingCase{"current_source_every_heating_input",
+                    {"I", "Ta", "alpha", "TCR", "c", "Tmax", "z"},
+                    {{"0.5", "25", "8", "0.00403", "897", "120", "0.02"},
+                     // So cold that the resistance would fall below zero:
+                     // the arithmetic fails, and the next row is not hurt.
+                     {"0.1", "-273", "12", "0.0065", "385", "-272", "0"},
+                     {"2", "-10", "20", "0", "449", "60", "-0.4"}}},
+        // In the copper, where the thin turn's field is large but the
+        // winding's finite.
+        WindingCase{"point_in_the_copper",
+                    {"U", "x", "y", "z"},
+                    {{"1", "0.497", "0", "0.01"}, {"1", "0", "0.503", "-0.015"}}},
+        // A current too large for the cooling: the field and L stand, the
+        // heating has no answer; without the resistance's rise it has one.
+        WindingCase{"runaway", {"I", "TCR"}, {{"100", "0.00393"}, {"100", "0"}, {"1", "0.00393"}}},
+        WindingCase{"compact_coil_off_centre",
+                    {"a1", "a2", "b2", "H", "D", "U", "x", "y", "z"},
+                    {{"0.04", "0.06", "0.04", "0.03", "0.0005", "12", "0.01", "-0.02", "0.03"}}}),
+    [](const auto& row) { return std::string(row.param.name); });
+
+// Which figures a refused row still gives.
+enum class Given { None, Coil, CoilFieldAndL };
+
+struct RefusedRowCase {
+  const char* name;
+  Row columns;
+  Row row;
+  const char* status;
+  const char* message;
+  Given given;
+};
+
+class WindingRefusalTest : public ::testing::TestWithParam<RefusedRowCase> {};
+
+// The coil's own figures stand (unless its own checks failed); the
+// winding's are empty but for the field and L of a winding that only lacks
+// a steady state.
+TEST_P(WindingRefusalTest, SaysWhyInTheStatus) {
+  const RefusedRowCase& c = GetParam();
+  const test::Outcome o = test::RunProgram({"--winding"}, Table(c.columns, {c.row}));
+  ASSERT_EQ(o.status, kAllAnswered) << o.err;
+  std::size_t width = 0;
+  std::vector<Answer> answers = AnswersOf(o.out, width);
+  ASSERT_EQ(answers.size(), 1u);
+  Answer& answer = answers.front();
+  EXPECT_EQ(answer["status"], c.status);
+  EXPECT_EQ(answer["message"], c.message);
+  for (const char* figure : {"N", "B0", "m"})
+    EXPECT_EQ(answer[figure].empty(), c.given == Given::None) << figure;
+  for (const char* figure : {"B0w", "Bmodw", "L", "W"})
+    EXPECT_EQ(answer[figure].empty(), c.given != Given::CoilFieldAndL) << figure;
+  for (const char* figure :
+       {"S", "dT", "T", "RT", "IT", "UT", "PT", "tau_th", "Pmax", "Imax", "Umax"})
+    EXPECT_EQ(answer[figure], "") << figure;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, WindingRefusalTest,
+    ::testing::Values(
+        RefusedRowCase{"no_cooling",
+                       {"alpha"},
+                       {"0"},
+                       "check",
+                       "Введите коэффициент теплоотдачи больше нуля",
+                       Given::Coil},
+        // Both fail; the cooling is checked first.
+        RefusedRowCase{"no_heat_capacity",
+                       {"c", "alpha"},
+                       {"-385", "-1"},
+                       "check",
+                       "Введите коэффициент теплоотдачи больше нуля",
+                       Given::Coil},
+        RefusedRowCase{"no_heat_capacity_alone",
+                       {"c"},
+                       {"0"},
+                       "check",
+                       "Введите удельную теплоемкость больше нуля",
+                       Given::Coil},
+        RefusedRowCase{"falling_resistance",
+                       {"TCR"},
+                       {"-1E-9"},
+                       "check",
+                       "Введите температурный коэффициент сопротивления не меньше нуля",
+                       Given::Coil},
+        RefusedRowCase{"allowed_as_ambient",
+                       {"Ta", "Tmax"},
+                       {"30", "30"},
+                       "check",
+                       "Введите допустимую температуру выше температуры среды",
+                       Given::Coil},
+        RefusedRowCase{"absolute_zero",
+                       {"Ta", "Tmax"},
+                       {"-273.15", "0"},
+                       "check",
+                       "Введите температуру среды выше абсолютного нуля",
+                       Given::Coil},
+        RefusedRowCase{"runaway",
+                       {"I"},
+                       {"100"},
+                       "check",
+                       "Ток слишком велик для охлаждения: установившейся температуры нет",
+                       Given::CoilFieldAndL},
+        RefusedRowCase{"heating_input_no_number",
+                       {"Tmax"},
+                       {"x"},
+                       "error",
+                       "'x' is not a valid floating point value.",
+                       Given::Coil},
+        // The coil's own check comes before any of the winding's.
+        RefusedRowCase{
+            "coil_check_first", {"D", "Tmax"}, {"0", "x"}, "check", "Введите D > 0", Given::None}),
+    [](const auto& row) { return std::string(row.param.name); });
+
+// A table that gives the heating inputs their start values answers as one
+// that leaves them out.
+TEST(WindingColumnsTest, LeftOutInputsStartAsCopperDoes) {
+  const test::Outcome given =
+      test::RunProgram({"--winding"}, "U,Ta,alpha,TCR,c,Tmax\n3,20,12,0.00393,385,105\n");
+  const test::Outcome left_out = test::RunProgram({"--winding"}, "U\n3\n");
+  EXPECT_EQ(given.out, left_out.out);
+  EXPECT_NE(given.out.find(",IT,"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace tolvex::cli

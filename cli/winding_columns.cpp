@@ -1,0 +1,120 @@
+#include "winding_columns.h"
+
+#include "arithmetic_mode.h"
+#include "errors.h"
+#include "exact_text.h"
+#include "format_result.h"
+#include "parse_number.h"
+
+namespace tolvex::cli {
+
+namespace {
+
+using Figure = std::optional<long double> (*)(const WindingDesign&);
+
+struct FigureColumn {
+  const char* name;  // for the source at T: named by the source kind
+  Figure value;
+};
+
+template <long double Heating::*figure>
+std::optional<long double> HeatingFigure(const WindingDesign& design) {
+  if (!design.heating.heating) return std::nullopt;
+  return (*design.heating.heating).*figure;
+}
+
+// The winding's figures in the order of their columns.
+constexpr std::array<FigureColumn, 19> kFigureColumns{{
+    {"B0w", [](const WindingDesign& d) -> std::optional<long double> { return d.field.B0; }},
+    {"Bxw",
+     [](const WindingDesign& d) -> std::optional<long double> { return d.field.atPoint.Bx; }},
+    {"Byw",
+     [](const WindingDesign& d) -> std::optional<long double> { return d.field.atPoint.By; }},
+    {"Bzw",
+     [](const WindingDesign& d) -> std::optional<long double> { return d.field.atPoint.Bz; }},
+    {"Bmodw", [](const WindingDesign& d) -> std::optional<long double> { return d.field.Bmod; }},
+    {"Fiw", [](const WindingDesign& d) -> std::optional<long double> { return d.field.Fi; }},
+    {"L", [](const WindingDesign& d) -> std::optional<long double> { return d.inductance.L; }},
+    {"tau", [](const WindingDesign& d) -> std::optional<long double> { return d.inductance.tau; }},
+    {"W", [](const WindingDesign& d) -> std::optional<long double> { return d.inductance.W; }},
+    {"S", HeatingFigure<&Heating::coolingArea>},
+    {"dT", HeatingFigure<&Heating::rise>},
+    {"T", HeatingFigure<&Heating::temperature>},
+    {"RT", HeatingFigure<&Heating::resistance>},
+    {nullptr, HeatingFigure<&Heating::sourceAtT>},
+    {"PT", HeatingFigure<&Heating::power>},
+    {"tau_th", HeatingFigure<&Heating::timeConstant>},
+    {"Pmax", HeatingFigure<&Heating::allowedPower>},
+    {"Imax", HeatingFigure<&Heating::allowedCurrent>},
+    {"Umax", HeatingFigure<&Heating::allowedVoltage>},
+}};
+
+HeatingInputs ReadHeatingInputs(const std::vector<HeatingText>& texts) {
+  HeatingInputs inputs;
+  for (const auto& [input, text] : texts) inputs.*input = ParseNumber(text);
+  return inputs;
+}
+
+}  // namespace
+
+const HeatingColumn* HeatingColumnNamed(std::string_view name) {
+  for (const HeatingColumn& column : kHeatingColumns) {
+    if (name == column.name) return &column;
+  }
+  return nullptr;
+}
+
+void WindingColumns::WriteHeader(CsvWriter& out) const {
+  for (const FigureColumn& column : kFigureColumns) {
+    const std::string name = column.name != nullptr                 ? column.name
+                             : source_ == SourceKind::VoltageSource ? "IT"
+                                                                    : "UT";
+    out.Cell(name);
+    if (exact_) {
+      out.Cell(name + "_exact");
+      out.Cell(name + "_hex");
+    }
+  }
+}
+
+WindingAnswer WindingColumns::Answer(const CoilModel& coil, const std::vector<HeatingText>& texts) {
+  using Kind = CalculateOutcome::Kind;
+  try {
+    return Compute(coil, texts);
+  } catch (const EMathError& error) {
+    ResetArithmeticState();
+    return {Kind::Error, ErrorBoxText(error.message()), std::nullopt};
+  } catch (const Error& error) {
+    return {Kind::Error, ErrorBoxText(error.message()), std::nullopt};
+  }
+}
+
+WindingAnswer WindingColumns::Compute(const CoilModel& coil,
+                                      const std::vector<HeatingText>& texts) {
+  using Kind = CalculateOutcome::Kind;
+  const HeatingInputs inputs = ReadHeatingInputs(texts);
+  if (std::optional<std::string> check = CheckHeatingInputs(inputs))
+    return {Kind::CheckFailed, std::move(*check), std::nullopt};
+  WindingDesign design =
+      ComputeWindingDesign(coil, source_, inputs, inductances_.InductanceOf(coil));
+  if (design.heating.status) {
+    std::string status = *design.heating.status;
+    return {Kind::CheckFailed, std::move(status), std::move(design)};
+  }
+  return {Kind::Ready, std::string(), std::move(design)};
+}
+
+void WindingColumns::WriteFigures(const std::optional<WindingDesign>& design,
+                                  CsvWriter& out) const {
+  for (const FigureColumn& column : kFigureColumns)
+    WriteCells(design ? column.value(*design) : std::nullopt, out);
+}
+
+void WindingColumns::WriteCells(std::optional<long double> value, CsvWriter& out) const {
+  out.Cell(value ? FormatResult(*value) : std::string());
+  if (!exact_) return;
+  out.Cell(value ? ShortestDecimal(*value) : std::string());
+  out.Cell(value ? HexFloat(*value) : std::string());
+}
+
+}  // namespace tolvex::cli

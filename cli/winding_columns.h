@@ -1,0 +1,71 @@
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "csv_writer.h"
+#include "inductance_cache.h"
+#include "outcome.h"
+#include "winding_design.h"
+
+namespace tolvex::cli {
+
+// A heating input that a table may give with --winding; a column left out
+// keeps the input's start value (HeatingInputs' own, those of copper).
+struct HeatingColumn {
+  const char* name;
+  long double HeatingInputs::*input;
+};
+
+inline constexpr std::array<HeatingColumn, 5> kHeatingColumns{{
+    {"Ta", &HeatingInputs::ambient},
+    {"alpha", &HeatingInputs::heatTransfer},
+    {"TCR", &HeatingInputs::temperatureCoefficient},
+    {"c", &HeatingInputs::specificHeat},
+    {"Tmax", &HeatingInputs::allowedTemperature},
+}};
+
+// The column of that name, or none.
+const HeatingColumn* HeatingColumnNamed(std::string_view name);
+
+// A row's cell for a heating input, as typed.
+using HeatingText = std::pair<long double HeatingInputs::*, std::string>;
+
+// What the winding adds to a row whose coil was computed: Ready with the
+// whole design; a failed check of the heating inputs or an error with no
+// design; or, for a winding with no steady state, a check with the design
+// whose heating is missing.
+struct WindingAnswer {
+  CalculateOutcome::Kind kind = CalculateOutcome::Kind::Ready;
+  std::string message;
+  std::optional<WindingDesign> design;
+};
+
+// The winding's columns of one table: their header, and for each row the
+// design and its cells after the coil's own.
+class WindingColumns {
+ public:
+  WindingColumns(SourceKind source, bool exact) : source_(source), exact_(exact) {}
+
+  void WriteHeader(CsvWriter& out) const;
+  // Reads the row's heating inputs, checks them and computes the design of
+  // `coil`, which "Расчет" computed; catches what that throws.
+  WindingAnswer Answer(const CoilModel& coil, const std::vector<HeatingText>& texts);
+  // The cells of the design's figures; empty ones where there is none.
+  void WriteFigures(const std::optional<WindingDesign>& design, CsvWriter& out) const;
+
+ private:
+  WindingAnswer Compute(const CoilModel& coil, const std::vector<HeatingText>& texts);
+  void WriteCells(std::optional<long double> value, CsvWriter& out) const;
+
+  SourceKind source_;
+  bool exact_;
+  InductanceCache inductances_;
+};
+
+}  // namespace tolvex::cli
