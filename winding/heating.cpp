@@ -34,6 +34,11 @@ Ext VoltageSourceRise(Ext U, Ext R, Ext cooling, Ext k, Ext alphaR) {
   return (c0 * 2) / (k + Sqrt((k * k) + ((alphaR * c0) * 4)));
 }
 
+// The resistance at the ambient temperature over R.
+Ext AmbientResistanceRatio(const HeatingInputs& in) {
+  return Ext(1) + (Ext(in.temperatureCoefficient) * (Ext(in.ambient) - kReferenceTemperature));
+}
+
 }  // namespace
 
 MaterialHeat HeatOf(WireMaterial material) { return kMaterials[static_cast<int>(material)]; }
@@ -46,6 +51,11 @@ std::optional<std::string> CheckHeatingInputs(const HeatingInputs& in) {
   if (!(Ext(in.allowedTemperature) > Ext(in.ambient)))
     return "Введите допустимую температуру выше температуры среды";
   if (!(Ext(in.ambient) > Ext(-273.15L))) return "Введите температуру среды выше абсолютного нуля";
+  // R falls linearly below 20 degrees: far enough below, by the straight
+  // line, it would reach zero, and every figure after it would be nonsense.
+  // Above Ta it only rises, so a positive R at Ta keeps it so up to Tmax.
+  if (!(AmbientResistanceRatio(in) > 0))
+    return "Введите температуру среды, при которой сопротивление обмотки больше нуля";
   return std::nullopt;
 }
 
@@ -54,8 +64,7 @@ HeatingOutcome ComputeHeating(const CoilModel& coil, SourceKind source, const He
   const Ext Ta = in.ambient;
   const Ext S = CoolingArea(coil);
   const Ext cooling = alpha * S;
-  // The resistance at the ambient temperature over R.
-  const Ext k = Ext(1) + (alphaR * (Ta - kReferenceTemperature));
+  const Ext k = AmbientResistanceRatio(in);
   Ext rise;
   if (source == SourceKind::VoltageSource) {
     rise = VoltageSourceRise(coil.U, R, cooling, k, alphaR);

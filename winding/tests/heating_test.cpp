@@ -122,6 +122,8 @@ const char* const kHeat = "Введите удельную теплоемкос�
 const char* const kTCR = "Введите температурный коэффициент сопротивления не меньше нуля";
 const char* const kAmbient = "Введите температуру среды выше абсолютного нуля";
 const char* const kTmax = "Введите допустимую температуру выше температуры среды";
+const char* const kResistance =
+    "Введите температуру среды, при которой сопротивление обмотки больше нуля";
 
 const BadInput kBadInputs[] = {
     {"alpha zero", [](HeatingInputs& in) { in.heatTransfer = 0; }, kAlpha},
@@ -133,6 +135,20 @@ const BadInput kBadInputs[] = {
     {"Ta at absolute zero", [](HeatingInputs& in) { in.ambient = -273.15L; }, kAmbient},
     {"Tmax equal to Ta", [](HeatingInputs& in) { in.allowedTemperature = in.ambient = 50; }, kTmax},
     {"Tmax below Ta", [](HeatingInputs& in) { in.allowedTemperature = 10; }, kTmax},
+    // 1 + alphaR (Ta - 20) = 1 - 2^-7 * 128, exactly zero.
+    {"R zero at Ta",
+     [](HeatingInputs& in) {
+       in.temperatureCoefficient = 0x1p-7L;
+       in.ambient = -108;
+     },
+     kResistance},
+    {"R negative at Ta",
+     [](HeatingInputs& in) {
+       in.temperatureCoefficient = 0.0065L;
+       in.ambient = -273;
+       in.allowedTemperature = -272;
+     },
+     kResistance},
     {"two faults, the first named",
      [](HeatingInputs& in) { in.specificHeat = in.heatTransfer = -1; }, kAlpha},
 };
@@ -154,6 +170,10 @@ TEST(HeatingChecksPass, OnTheDefaultsAndTheEdgesThatAreAllowed) {
   HeatingInputs in;
   in.temperatureCoefficient = 0;
   in.ambient = -273.14L;
+  EXPECT_FALSE(CheckHeatingInputs(in));
+  // Just above the temperature where R would reach zero.
+  in.temperatureCoefficient = 0x1p-7L;
+  in.ambient = -107.99L;
   EXPECT_FALSE(CheckHeatingInputs(in));
 }
 
