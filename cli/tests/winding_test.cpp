@@ -134,7 +134,7 @@ INSTANTIATE_TEST_SUITE_P(
                     {"I", "Ta", "alpha", "TCR", "c", "Tmax", "z"},
                     {{"0.5", "25", "8", "0.00403", "897", "120", "0.02"},
                      // So cold that the resistance would fall below zero:
-                     // the arithmetic fails, and the next row is not hurt.
+                     // refused, and the next row is not hurt.
                      {"0.1", "-273", "12", "0.0065", "385", "-272", "0"},
                      {"2", "-10", "20", "0", "449", "60", "-0.4"}}},
         // In the copper, where the thin turn's field is large but the

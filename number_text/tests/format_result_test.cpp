@@ -250,14 +250,16 @@ void ExpectAgreesWithReference(long double v) {
   }
 }
 
-TEST(FormatReferenceTest, EveryBinaryExponent) {
+// Three suites rather than one, so that they run side by side: under
+// WebAssembly, where long double is done in software, they take minutes.
+TEST(FormatBinaryExponentTest, EveryBinaryExponent) {
   for (int e = Limits::min_exponent - 1; e < Limits::max_exponent; ++e) {
     ExpectAgreesWithReference(std::ldexp(1.0L, e));
     ExpectAgreesWithReference(-std::ldexp(1.75L, e));
   }
 }
 
-TEST(FormatReferenceTest, EitherSideOfEveryPowerOfTen) {
+TEST(FormatPowerOfTenTest, EitherSideOfEveryPowerOfTen) {
   for (int m = -4931; m <= 4932; ++m) {
     const std::string power = "1e" + std::to_string(m);
     const long double v = test::NearestExtended(power);
