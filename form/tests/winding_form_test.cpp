@@ -236,6 +236,9 @@ const FailureCase kFailures[] = {
      "Введите допустимую температуру выше температуры среды"},
     {"ambient", false, static_cast<int>(WindingEdit::Ta), "-273.15",
      "Введите температуру среды выше абсолютного нуля"},
+    // Far enough below 20 degrees the resistance would fall to zero.
+    {"resistance_at_ambient", false, static_cast<int>(WindingEdit::Ta), "-250",
+     "Введите температуру среды, при которой сопротивление обмотки больше нуля"},
     {"heating_fault", false, static_cast<int>(WindingEdit::Alpha), "1E-4940",
      "Floating point overflow."},
 };
