@@ -82,6 +82,45 @@ QPainterPath Curve(const FieldSamples& s, const ProfileLayout& layout, FieldMode
   return path;
 }
 
+QColor ColourOf(FieldModel model, bool modulus) {
+  for (const CurveStyle& curve : kCurves) {
+    if (curve.model == model && curve.modulus == modulus) return curve.colour;
+  }
+  return {};
+}
+
+void DrawDot(QPainter& painter, QPointF at, const QColor& colour) {
+  painter.setPen(QPen(colour, 2));
+  painter.setBrush(colour);
+  painter.drawEllipse(at, 4, 4);
+  painter.setBrush(Qt::NoBrush);
+}
+
+// The point's z, and the field on the axis there: a dot on each model's Bz
+// curve, and beside the thin turn's both values.
+void DrawPointMarks(QPainter& painter, const ProfileLayout& layout, const FieldSamples& s) {
+  const double pointZ = layout.z.pixel(static_cast<double>(s.coil.z) * 1000);
+  painter.setPen(QPen(kPointColour, 1, Qt::DashLine));
+  painter.drawLine(QPointF(pointZ, layout.plot.top()), QPointF(pointZ, layout.plot.bottom()));
+  const FieldValue& winding = s.windingOnAxisAtPointZ;
+  if (winding.defined) {
+    DrawDot(painter, QPointF(pointZ, layout.b.pixel(static_cast<double>(winding.Bz))),
+            ColourOf(FieldModel::Winding, false));
+  }
+  if (!s.onAxisAtPointZ.defined) return;
+  const QPointF mark(pointZ, layout.b.pixel(static_cast<double>(s.onAxisAtPointZ.Bz)));
+  DrawDot(painter, mark, kPointColour);
+  // Beside the mark, below it when it sits at the top.
+  const double below = mark.y() - layout.plot.top() < 24 ? 20 : -8;
+  const QPointF at = mark + QPointF(8, below);
+  painter.drawText(at, QStringLiteral("z = %1 мм: Bz = %2 Тл, тонкий виток")
+                           .arg(MillimetreText(s.coil.z), ValueText(s.onAxisAtPointZ.Bz)));
+  if (winding.defined) {
+    painter.drawText(at + QPointF(0, QFontMetricsF(painter.font()).height()),
+                     QStringLiteral("Bz = %1 Тл, обмотка").arg(ValueText(winding.Bz)));
+  }
+}
+
 void DrawLegend(QPainter& painter, const QRectF& plot) {
   const QFontMetricsF metrics(painter.font());
   const double x =
@@ -130,22 +169,7 @@ void ProfilePlot::draw(QPainter& painter, const QRectF& area, bool withCursor) c
     painter.drawPath(Curve(*s, layout, curve.model, curve.modulus));
   }
 
-  // The point's z, and the field on the axis there.
-  const double pointZ = layout.z.pixel(static_cast<double>(s->coil.z) * 1000);
-  painter.setPen(QPen(kPointColour, 1, Qt::DashLine));
-  painter.drawLine(QPointF(pointZ, layout.plot.top()), QPointF(pointZ, layout.plot.bottom()));
-  if (s->onAxisAtPointZ.defined) {
-    const QPointF mark(pointZ, layout.b.pixel(static_cast<double>(s->onAxisAtPointZ.Bz)));
-    painter.setPen(QPen(kPointColour, 2));
-    painter.setBrush(kPointColour);
-    painter.drawEllipse(mark, 4, 4);
-    painter.setBrush(Qt::NoBrush);
-    // Beside the mark, below it when it sits at the top.
-    const double below = mark.y() - layout.plot.top() < 24 ? 20 : -8;
-    painter.drawText(mark + QPointF(8, below),
-                     QStringLiteral("z = %1 мм: Bz = %2 Тл")
-                         .arg(MillimetreText(s->coil.z), ValueText(s->onAxisAtPointZ.Bz)));
-  }
+  DrawPointMarks(painter, layout, *s);
   if (withCursor && cursor()) {
     const double x = layout.z.pixel(static_cast<double>(s->profile.z.at(cursor()->x())) * 1000);
     painter.setPen(QPen(Qt::black, 1, Qt::DotLine));
@@ -162,12 +186,7 @@ QPointF ProfilePlot::curvePoint(const QRectF& area, FieldModel model, bool modul
                  modulus);
 }
 
-QColor ProfilePlot::curveColour(FieldModel model, bool modulus) {
-  for (const CurveStyle& curve : kCurves) {
-    if (curve.model == model && curve.modulus == modulus) return curve.colour;
-  }
-  return {};
-}
+QColor ProfilePlot::curveColour(FieldModel model, bool modulus) { return ColourOf(model, modulus); }
 
 QString ProfilePlot::describe(QPoint cell) const {
   const FieldSamples* s = samples();

@@ -287,8 +287,8 @@ class FieldPicturesTest : public QObject {
     QCOMPARE(f.window->samples()->coil.z, f.window->model().z);
   }
 
-  // The profile marks the point's z, with the field on the axis there: for
-  // a point off the axis that is not the point's own field.
+  // The profile marks the point's z, with both models' field on the axis
+  // there: for a point off the axis that is not the point's own field.
   void theProfileMarksThePointsZOnTheAxis() {
     FieldWindowFixture f;
     f.edit("ex")->setText(QStringLiteral("0.2"));
@@ -308,8 +308,11 @@ class FieldPicturesTest : public QObject {
     QFile file(svg);
     QVERIFY(file.open(QIODevice::ReadOnly));
     const QString drawn = TextsOf(QString::fromUtf8(file.readAll()));
-    const QString mark = QStringLiteral("z = 300 мм: Bz = %1 Тл").arg(onAxis);
+    const QString mark = QStringLiteral("z = 300 мм: Bz = %1 Тл, тонкий виток").arg(onAxis);
     QVERIFY2(drawn.contains(mark), qPrintable(mark));
+    const QString windingMark = QStringLiteral("Bz = %1 Тл, обмотка")
+                                    .arg(ValueText(WindingFieldAt(model, 0, 0, model.z).Bz));
+    QVERIFY2(drawn.contains(windingMark), qPrintable(windingMark));
   }
 
   // An oblong frame turned either way: the map reaches the larger outer
