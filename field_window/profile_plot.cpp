@@ -123,8 +123,9 @@ void DrawPointMarks(QPainter& painter, const ProfileLayout& layout, const FieldS
 
 void DrawLegend(QPainter& painter, const QRectF& plot) {
   const QFontMetricsF metrics(painter.font());
-  const double x =
-      plot.right() - 44 - metrics.horizontalAdvance(QStringLiteral("|B|, тонкий виток"));
+  // Top left: the curves peak in the middle, and the point's label goes
+  // right of its mark.
+  const double x = plot.left() + 12;
   double y = plot.top() + 14;
   for (const CurveStyle& curve : kCurves) {
     painter.setPen(QPen(curve.colour, 2, curve.style));
