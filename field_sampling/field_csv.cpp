@@ -46,7 +46,8 @@ std::string FieldCsv(const AxisProfile& profile, const PlaneMap& map, char decim
   for (int row = 0; row < n; ++row) {
     for (int column = 0; column < n; ++column)
       WriteRow(out, map.x(column), map.y(row), map.z(row), map.at(column, row),
-               map.at(column, row, FieldModel::Winding), decimalMark);
+               map.winding.empty() ? FieldValue{} : map.at(column, row, FieldModel::Winding),
+               decimalMark);
   }
   return out.Text();
 }

@@ -121,19 +121,19 @@ bool SamplePlaneRows(const CoilModel& model, PlaneMap& map, int firstRow, int ro
       const long double x = map.x(column), y = map.y(row), z = map.z(row);
       const auto c = static_cast<std::size_t>(column), r = static_cast<std::size_t>(row);
       fill(map.values, c, r, FieldAt(model, x, y, z));
-      fill(map.winding, c, r, WindingFieldAt(model, x, y, z));
+      if (!map.winding.empty()) fill(map.winding, c, r, WindingFieldAt(model, x, y, z));
     }
   }
   return true;
 }
 
 std::optional<PlaneMap> SamplePlane(const CoilModel& model, MapPlane plane, SampleLine line,
-                                    const CancelFlag& cancelled, int threads) {
+                                    const CancelFlag& cancelled, int threads, MapModels models) {
   PlaneMap map{plane, line, {}, {}};
   const std::size_t cells =
       static_cast<std::size_t>(line.count()) * static_cast<std::size_t>(line.count());
   map.values.resize(cells);
-  map.winding.resize(cells);
+  if (models == MapModels::Both) map.winding.resize(cells);
   const int rowStep = threads > 1 ? threads : 1;
   std::vector<std::thread> helpers;
   std::vector<char> finished(static_cast<std::size_t>(rowStep), 0);

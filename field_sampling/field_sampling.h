@@ -74,7 +74,7 @@ struct PlaneMap {
   MapPlane plane = MapPlane::MidPlane;
   SampleLine line;                  // the same points across and up
   std::vector<FieldValue> values;   // the thin turn's, row by row, rows from the lowest up
-  std::vector<FieldValue> winding;  // the winding's, likewise
+  std::vector<FieldValue> winding;  // the winding's, likewise; empty if not sampled
   const std::vector<FieldValue>& of(FieldModel which) const {
     return which == FieldModel::Winding ? winding : values;
   }
@@ -106,12 +106,18 @@ std::optional<AxisProfile> SampleAxis(const CoilModel& model, SampleLine z,
 // threads-th row to each so that the costly rows near the coil spread
 // evenly; each cell is computed alone, so the map is the same to the bit
 // for any number of threads. Each thread sets the arithmetic mode itself.
+//
+// The thin turn's map alone is some hundred times quicker than with the
+// winding's; its `winding` is then empty.
+enum class MapModels { Both, ThinTurnOnly };
 std::optional<PlaneMap> SamplePlane(const CoilModel& model, MapPlane plane, SampleLine line,
-                                    const CancelFlag& cancelled, int threads = 1);
+                                    const CancelFlag& cancelled, int threads = 1,
+                                    MapModels models = MapModels::Both);
 
 // One thread's share of SamplePlane: the quarter's rows firstRow,
 // firstRow + rowStep, ... (counted from the centre row), with their mirrors,
-// into a map whose vectors are already sized. False when `cancelled` was
+// into a map whose vectors are already sized (the winding's left empty is
+// left out). False when `cancelled` was
 // set before the end.
 bool SamplePlaneRows(const CoilModel& model, PlaneMap& map, int firstRow, int rowStep,
                      const CancelFlag& cancelled);

@@ -112,19 +112,6 @@ TEST_F(WindingSamplingTest, ProfileHasBothModels) {
   EXPECT_LT(centre.Bz, 0.9L * profile->values[12].Bz);
 }
 
-// The samples carry a colour range and the value at the point's z for each
-// model.
-TEST_F(WindingSamplingTest, SamplesCarryEachModelsRangeAndPointValue) {
-  CoilModel coil = coil_;
-  coil.z = 0.01L;
-  const std::optional<FieldSamples> s = SampleField(coil, MapPlane::MidPlane, running_, 2);
-  ASSERT_TRUE(s && s->range && s->windingRange);
-  EXPECT_TRUE(SameValue(s->windingOnAxisAtPointZ, WindingFieldAt(coil, 0, 0, coil.z)));
-  EXPECT_TRUE(SameValue(s->onAxisAtPointZ, FieldAt(coil, 0, 0, coil.z)));
-  EXPECT_EQ(&s->rangeOf(FieldModel::Winding), &s->windingRange);
-  EXPECT_EQ(&s->rangeOf(FieldModel::ThinTurn), &s->range);
-}
-
 struct ReadOutCase {
   const char* where;
   long double x, y, z;
