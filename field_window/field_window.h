@@ -21,9 +21,13 @@ class BackgroundSampling;
 // main window's command run against this form, with its outcome shown in
 // the status line: never an error box, never a change to the other form.
 //
+// Beside the thin turn's read-outs stand the winding's, its field spread
+// over the section, which has a value in the copper too; the pictures show
+// both models.
+//
 // Its layout is fixed (field_window.ui), the controls members under their
 // own names. A QDialog for its keyboard handling: Enter presses "Расчет",
-// Esc closes.
+// Esc closes; a window, not a dialog, to screen readers.
 class FieldWindow : public QDialog, private Ui::TfField, private FormControls {
   Q_OBJECT
 
@@ -50,6 +54,10 @@ class FieldWindow : public QDialog, private Ui::TfField, private FormControls {
   void nameEditsByCaptions();
   void connectBindings();
   void makeOnlyCheckedRadioTabStop();
+  // The winding's column of read-outs, beside the thin turn's.
+  void showWindingReadOuts();
+  void clearWindingReadOuts();
+  QLineEdit* windingReadOut(const char* control) const;
   void showSamples(std::shared_ptr<const FieldSamples> samples);
   void clearPictures();
   void samplePictures();
