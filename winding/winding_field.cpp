@@ -5,6 +5,7 @@
 #include "constants.h"
 #include "gauss_kronrod.h"
 #include "turn_sheet.h"
+#include "winding_solid.h"
 
 namespace tolvex {
 
@@ -27,19 +28,31 @@ std::vector<Ext> OwnDepths(Ext x, Ext y, Ext halfA1, Ext halfB1) {
 // it can.
 constexpr winding::QuadratureRule kRule{3e-6L, 0x1p-40L};
 
+constexpr long double kLargestCancellation = 1e7L;
+
+// The sheets' quadrature: the way where the closed form's terms cancel.
+Vector3 QuadratureIntegral(const CoilModel& model, Ext x, Ext y, Ext z) {
+  const Ext depth = (Ext(model.a2) - Ext(model.a1)) / 2;
+  const Ext halfA1 = Ext(model.a1) / 2;
+  const Ext halfB1 = Ext(model.b1) / 2;
+  const Ext halfHeight = Ext(model.H) / 2;
+  const winding::SheetPoint point{x, y, z - halfHeight, z + halfHeight};
+  const auto turnAt = [&](Ext s) { return winding::SheetField(point, halfA1 + s, halfB1 + s); };
+  return winding::IntegrateOnPanels(turnAt, 0, depth, OwnDepths(x, y, halfA1, halfB1), kRule);
+}
+
 }  // namespace
 
 FieldComponents WindingField(const CoilModel& model, long double x, long double y, long double z,
                              long double I) {
   const Ext depth = (Ext(model.a2) - Ext(model.a1)) / 2;
   const Ext height = model.H;
-  const Ext halfA1 = Ext(model.a1) / 2;
-  const Ext halfB1 = Ext(model.b1) / 2;
-  const Ext halfHeight = height / 2;
-  const winding::SheetPoint point{x, y, Ext(z) - halfHeight, Ext(z) + halfHeight};
-  const auto turnAt = [&](Ext s) { return winding::SheetField(point, halfA1 + s, halfB1 + s); };
+  const winding::WindingSolid solid{Ext(model.a1) / 2, Ext(model.b1) / 2, depth, height / 2};
+  const winding::SolidField closed = winding::SolidWindingField(solid, x, y, z);
   const Vector3 integral =
-      winding::IntegrateOnPanels(turnAt, 0, depth, OwnDepths(x, y, halfA1, halfB1), kRule);
+      closed.termSize <= kLargestCancellation * LargestComponent(closed.integral)
+          ? closed.integral
+          : QuadratureIntegral(model, x, y, z);
   // The thin turn's factor, over the section's area for the average.
   const Ext K = ((Ext(MU0) * Ext(model.N)) * Ext(I)) / Ext(FOUR_PI_APPROX);
   const Ext perArea = K / (depth * height);
