@@ -32,10 +32,10 @@ constexpr winding::QuadratureRule kRule{3e-6L, 0x1p-40L};
 // The closed form's rounding error stays under a third of the last place
 // of the sum of its terms' sizes (measured against the quadrature from the
 // copper out to a hundred times its size). Trusted where that sum is at
-// most 1e7 times the result, it is good to 2e-13; beyond, mostly more than
-// a few sizes of the coil away and for sections far thinner than the
-// turn, the quadrature is the better way and no longer slow.
-constexpr long double kLargestCancellation = 1e7L;
+// most 1e8 times the result, it is good to 2e-12; beyond, from a few sizes
+// of the coil away and for sections far thinner than the turn, the
+// quadrature is the better way and no longer slow.
+constexpr long double kLargestCancellation = 1e8L;
 // Beyond this many sizes of the coil the closed form's terms cancel too far
 // and the sheets' quadrature loses digits as well (1e-11 of the field at
 // three hundred sizes, 1e-9 at two thousand): there the winding is its
