@@ -105,15 +105,18 @@ bool SamplePlaneRows(const CoilModel& model, PlaneMap& map, int firstRow, int ro
                      const CancelFlag& cancelled) {
   const SampleLine& line = map.line;
   const auto n = static_cast<std::size_t>(line.count());
-  // Each cell of the quarter with both coordinates at or above 0, then its
-  // mirrors.
+  // Each cell of the quarter with both coordinates at or above 0, and its
+  // mirrors. A cell on an axis is its own mirror: it keeps the value
+  // computed there, written last, not the mirrored one, whose in-plane
+  // rounding residue (a component that is zero by symmetry but not to the
+  // last bit) would have its sign turned.
   const auto fill = [&map, n](std::vector<FieldValue>& values, std::size_t column, std::size_t row,
                               const FieldValue& v) {
     const std::size_t mirrorColumn = n - 1 - column, mirrorRow = n - 1 - row;
-    values[row * n + column] = v;
-    values[row * n + mirrorColumn] = Mirrored(v, map.plane, true, false);
-    values[mirrorRow * n + column] = Mirrored(v, map.plane, false, true);
     values[mirrorRow * n + mirrorColumn] = Mirrored(v, map.plane, true, true);
+    values[mirrorRow * n + column] = Mirrored(v, map.plane, false, true);
+    values[row * n + mirrorColumn] = Mirrored(v, map.plane, true, false);
+    values[row * n + column] = v;
   };
   for (int row = line.halfCount + firstRow; row < line.count(); row += rowStep) {
     if (Cancelled(cancelled)) return false;
