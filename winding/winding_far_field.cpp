@@ -6,58 +6,152 @@ namespace tolvex::winding {
 
 namespace {
 
-// The integral over the copper of 1, x'^2, y'^2 and z'^2: the turn at depth
-// s is a rectangle of half-sides (a + s, b + s) over the height 2h. The
-// integrands are polynomials of degree four at most in s, which the
-// three-point Gauss-Legendre rule takes exactly.
-struct Moments {
-  Ext volume, xx, yy, zz;
+// The even moments kept: x'^2p y'^2q z'^2r with p + q + r at most three.
+constexpr int kHalfOrders = 4;
+// The number of (p, q, r) with p + q + r below kHalfOrders.
+constexpr int kMoments = kHalfOrders * (kHalfOrders + 1) * (kHalfOrders + 2) / 6;
+
+// The integral over the copper of x'^2p y'^2q z'^2r, over (2p)! (2q)! (2r)!:
+// its weight in the expansion of 1/|r - r'| is then the derivative of 1/r
+// alone.
+struct Moment {
+  Ext value;
+  int p, q, r;
 };
 
-Moments MomentsOf(const WindingSolid& w) {
-  const Ext half = w.depth / 2;
-  const Ext offset = half * Ext(0xC64BF7A1FB923E09p-64L);  // sqrt(3/5), rounded
-  const std::array<Ext, 3> depth{half - offset, half, half + offset};
-  const std::array<Ext, 3> weight{Ext(5) / 18, Ext(8) / 18, Ext(5) / 18};
-  Ext area = 0, xx = 0, yy = 0;
-  for (int i = 0; i < 3; ++i) {
-    const Ext a = w.halfA + depth[i], b = w.halfB + depth[i];
-    const Ext rectangle = 4 * a * b;
-    area = area + (weight[i] * rectangle);
-    xx = xx + (weight[i] * (rectangle * (a * a) / 3));
-    yy = yy + (weight[i] * (rectangle * (b * b) / 3));
+// The five-point Gauss-Legendre rule on [0, 1]; it takes the depth's
+// integrands, polynomials of degree eight at most, exactly.
+struct DepthRule {
+  std::array<Ext, 5> node, weight;
+};
+
+DepthRule FivePointRule() {
+  const Ext root = 2 * Sqrt(Ext(10) / 7);
+  const Ext inner = Sqrt(5 - root) / 3, outer = Sqrt(5 + root) / 3;
+  const Ext spread = 13 * Sqrt(Ext(70));
+  const Ext innerWeight = (322 + spread) / 1800, outerWeight = (322 - spread) / 1800;
+  return {{(1 - outer) / 2, (1 - inner) / 2, Ext(1) / 2, (1 + inner) / 2, (1 + outer) / 2},
+          {outerWeight, innerWeight, Ext(128) / 450, innerWeight, outerWeight}};
+}
+
+long long Factorial(int n) { return n <= 1 ? 1 : n * Factorial(n - 1); }
+
+// The turn at depth s fills (as its magnetic sheet) the rectangle of
+// half-sides a = halfA + s, b = halfB + s; over it x'^2p y'^2q integrates to
+// 4 a b a^2p/(2p + 1) b^2q/(2q + 1), and over the height z'^2r to
+// 2 h h^2r/(2r + 1).
+std::array<Moment, kMoments> MomentsOf(const WindingSolid& w) {
+  const DepthRule rule = FivePointRule();
+  std::array<std::array<Ext, kHalfOrders>, kHalfOrders> rectangle{};
+  for (int i = 0; i < 5; ++i) {
+    const Ext s = w.depth * rule.node[i];
+    const Ext a = w.halfA + s, b = w.halfB + s;
+    std::array<Ext, kHalfOrders> aPower{}, bPower{};
+    aPower[0] = rule.weight[i] * (4 * a * b);
+    bPower[0] = 1;
+    for (int k = 1; k < kHalfOrders; ++k) {
+      aPower[k] = aPower[k - 1] * (a * a);
+      bPower[k] = bPower[k - 1] * (b * b);
+    }
+    for (int p = 0; p < kHalfOrders; ++p)
+      for (int q = 0; p + q < kHalfOrders; ++q)
+        rectangle[p][q] = rectangle[p][q] + ((aPower[p] * bPower[q]) / ((2 * p + 1) * (2 * q + 1)));
   }
-  const Ext height = 2 * w.halfHeight;
-  const Ext perHeight = w.depth * height;
-  return {perHeight * area, perHeight * xx, perHeight * yy,
-          (perHeight * area) * (w.halfHeight * w.halfHeight) / 3};
+  const Ext h2 = w.halfHeight * w.halfHeight;
+  const Ext volumeScale = w.depth * (2 * w.halfHeight);
+  std::array<Moment, kMoments> moments;
+  int n = 0;
+  for (int p = 0; p < kHalfOrders; ++p)
+    for (int q = 0; p + q < kHalfOrders; ++q) {
+      Ext height = volumeScale;
+      for (int r = 0; p + q + r < kHalfOrders; ++r) {
+        const long double divisor = static_cast<long double>((2 * r + 1) * Factorial(2 * p) *
+                                                             Factorial(2 * q) * Factorial(2 * r));
+        moments[n++] = {(rectangle[p][q] * height) / divisor, p, q, r};
+        height = height * h2;
+      }
+    }
+  return moments;
+}
+
+// Powers of the direction's components, up to the highest derivative's.
+constexpr int kPowers = 2 * kHalfOrders + 1;
+struct DirectionPowers {
+  std::array<Ext, kPowers> u, v, w;
+};
+
+DirectionPowers PowersOf(Ext u, Ext v, Ext w) {
+  DirectionPowers p;
+  p.u[0] = p.v[0] = p.w[0] = 1;
+  for (int k = 1; k < kPowers; ++k) {
+    p.u[k] = p.u[k - 1] * u;
+    p.v[k] = p.v[k - 1] * v;
+    p.w[k] = p.w[k - 1] * w;
+  }
+  return p;
+}
+
+// a! / (2^i i! (a - 2i)!): the weight of x^(a - 2i) G^(a - i) in the a-th
+// derivative in x of G(x^2/2 + ...).
+long long HermiteWeight(int a, int i) {
+  return Factorial(a) / ((1LL << i) * Factorial(i) * Factorial(a - 2 * i));
+}
+
+// r^(n+1) times d^a/dx^a d^b/dy^b d^c/dz^c of 1/r, n = a + b + c, in the
+// direction (u, v, w). With 1/r = G(r^2/2), the m-th derivative of G is
+// (-1)^m (2m - 1)!! r^-(2m + 1), and the derivatives in x, y and z each
+// expand as HermiteWeight says.
+Ext ScaledDerivative(const DirectionPowers& p, int a, int b, int c) {
+  const int n = a + b + c;
+  Ext sum = 0;
+  for (int i = 0; 2 * i <= a; ++i)
+    for (int j = 0; 2 * j <= b; ++j)
+      for (int k = 0; 2 * k <= c; ++k) {
+        const int m = n - i - j - k;
+        long long weight = HermiteWeight(a, i) * HermiteWeight(b, j) * HermiteWeight(c, k);
+        for (int odd = 2 * m - 1; odd > 1; odd -= 2) weight *= odd;
+        if (m % 2 != 0) weight = -weight;
+        sum = sum + (static_cast<long double>(weight) *
+                     (p.u[a - 2 * i] * p.v[b - 2 * j] * p.w[c - 2 * k]));
+      }
+  return sum;
 }
 
 }  // namespace
 
 // The integral is grad d/dz of U, U the integral of 1/|r - r'| over the
-// copper; expanded in 1/r, U = V/r + (3/2) S/r^5 - (Mxx + Myy + Mzz)/(2 r^3)
-// with S = Mxx x^2 + Myy y^2 + Mzz z^2, the odd terms vanishing by symmetry.
-// Its derivatives are written with the direction (u, v, w) to the point.
+// copper. Expanding 1/|r - r'| in powers of r' (Taylor's series of 1/r),
+// each moment of the copper weighs a derivative of 1/r of its own order;
+// the odd ones vanish by symmetry. The terms of order 2N fall off as
+// r^-(2N + 3) and are added from the smallest, each scaled by its power of
+// the distance only once; the direction (u, v, w) keeps every step in range.
 Vector3 FarWindingField(const WindingSolid& solid, Ext x, Ext y, Ext z) {
-  const Moments m = MomentsOf(solid);
+  const std::array<Moment, kMoments> moments = MomentsOf(solid);
   const Ext ax = Abs(x), ay = Abs(y), az = Abs(z);
   const Ext largest = ax > ay ? (ax > az ? ax : az) : (ay > az ? ay : az);
   const Ext sx = x / largest, sy = y / largest, sz = z / largest;
   const Ext norm = Sqrt((sx * sx) + (sy * sy) + (sz * sz));
-  const Ext u = sx / norm, v = sy / norm, w = sz / norm;
+  const DirectionPowers p = PowersOf(sx / norm, sy / norm, sz / norm);
   const Ext inverse = (1 / largest) / norm;
-  const Ext cube = inverse * inverse * inverse, fifth = cube * inverse * inverse;
-  const Ext s7 = 7 * ((m.xx * (u * u)) + (m.yy * (v * v)) + (m.zz * (w * w)));
-  const Ext w2 = w * w;
-  const Ext qx = (Ext(15) / 2) * (u * w) * (s7 - (3 * m.xx) - m.yy - (3 * m.zz));
-  const Ext qy = (Ext(15) / 2) * (v * w) * (s7 - m.xx - (3 * m.yy) - (3 * m.zz));
-  const Ext inPlane = (m.xx * (u * u)) + (m.yy * (v * v));
-  const Ext qz = (Ext(3) / 2) * ((5 * w2 * s7) - (5 * inPlane) - (5 * w2 * (m.xx + m.yy)) -
-                                 (30 * m.zz * w2) + m.xx + m.yy + (3 * m.zz));
-  const Ext dipole = 3 * m.volume * w;
-  return {(cube * (dipole * u)) + (fifth * qx), (cube * (dipole * v)) + (fifth * qy),
-          (cube * (m.volume * ((3 * w2) - 1))) + (fifth * qz)};
+  const Ext inverse2 = inverse * inverse;
+  std::array<Vector3, kHalfOrders> byOrder{};
+  for (const Moment& m : moments) {
+    const int a = 2 * m.p, b = 2 * m.q, c = (2 * m.r) + 1;
+    Vector3& sum = byOrder[m.p + m.q + m.r];
+    sum.x = sum.x + (m.value * ScaledDerivative(p, a + 1, b, c));
+    sum.y = sum.y + (m.value * ScaledDerivative(p, a, b + 1, c));
+    sum.z = sum.z + (m.value * ScaledDerivative(p, a, b, c + 1));
+  }
+  Ext scale = inverse2 * inverse;
+  std::array<Ext, kHalfOrders> scales{};
+  for (int order = 0; order < kHalfOrders; ++order) {
+    scales[order] = scale;
+    scale = scale * inverse2;
+  }
+  Vector3 field{0, 0, 0};
+  for (int order = kHalfOrders - 1; order >= 0; --order)
+    field = field + (scales[order] * byOrder[order]);
+  return field;
 }
 
 }  // namespace tolvex::winding

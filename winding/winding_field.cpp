@@ -36,11 +36,11 @@ constexpr winding::QuadratureRule kRule{3e-6L, 0x1p-40L};
 // of the coil away and for sections far thinner than the turn, the
 // quadrature is the better way and no longer slow.
 constexpr long double kLargestCancellation = 1e8L;
-// Beyond this many sizes of the coil the closed form's terms cancel too far
-// and the sheets' quadrature loses digits as well (1e-11 of the field at
-// three hundred sizes, 1e-9 at two thousand): there the winding is its
-// multipoles.
-constexpr long double kFarAway = 300;
+// Beyond this many sizes of the coil the closed form's terms cancel too far:
+// there the winding is its multipoles, which leave at most 2e-10 of the
+// field here (for the longest, flattest shapes, 1e-13 for a compact one)
+// and far less farther out, at a small part of the quadrature's time.
+constexpr long double kFarAway = 20;
 
 // The sheets' quadrature: the way where the closed form's terms cancel.
 Vector3 QuadratureIntegral(const CoilModel& model, Ext x, Ext y, Ext z) {

@@ -80,9 +80,46 @@ INSTANTIATE_TEST_SUITE_P(CopperEdges, WindingFieldAgainstReference, testing::Val
 // direction, off every plane, at growing distances.
 TEST(WindingFieldAway, WithinTheToleranceAtEveryDistance) {
   for (const long double distance :
-       {0.06L, 0.2L, 0.6L, 2.0L, 6.0L, 20.0L, 40.0L, 200.0L, 2000.0L, 2e6L}) {
+       {0.06L, 0.2L, 0.6L, 1.4L, 2.0L, 6.0L, 20.0L, 40.0L, 200.0L, 2000.0L, 2e6L}) {
     const long double x = 0.48L * distance, y = -0.36L * distance, z = 0.8L * distance;
     EXPECT_LE(test::RelativeError(CompactCoil(), x, y, z), 1e-9L) << distance;
+  }
+}
+
+// Just past where the multipoles take over, on each axis and off every
+// plane, for windings that reach far along one direction: there the first
+// term left out is largest, and a wrong or missing term of higher order
+// costs far more than the tolerance.
+struct Shape {
+  const char* name;
+  long double a1, a2, b1, b2, H;
+};
+const Shape kLongShapes[] = {
+    {"compact", 0.04L, 0.06L, 0.02L, 0.04L, 0.03L},
+    {"a tall needle", 0.002L, 0.004L, 0.001L, 0.003L, 2.0L},
+    {"a long flat strip", 1.0L, 1.001L, 0.0001L, 0.0011L, 0.0002L},
+    {"a wide flat ring", 0.2L, 0.21L, 0.01L, 0.02L, 0.002L},
+};
+
+TEST(WindingFarField, WithinTheToleranceWhereItTakesOver) {
+  const long double directions[][3] = {{1, 0, 0}, {0, -1, 0}, {0, 0, 1}, {0.48L, -0.36L, 0.8L}};
+  for (const Shape& shape : kLongShapes) {
+    CoilModel coil = CompactCoil();
+    coil.a1 = shape.a1;
+    coil.a2 = shape.a2;
+    coil.b1 = shape.b1;
+    coil.b2 = shape.b2;
+    coil.H = shape.H;
+    const long double size = (shape.a1 + shape.b1 + (shape.a2 - shape.a1) + shape.H) / 2;
+    for (const long double sizes : {20.5L, 60.0L})
+      for (const auto& d : directions) {
+        // Scaled so that the largest coordinate is that many sizes.
+        const long double r =
+            sizes * size / std::fmax(std::fabs(d[0]), std::fmax(std::fabs(d[1]), std::fabs(d[2])));
+        EXPECT_LE(test::RelativeError(coil, d[0] * r, d[1] * r, d[2] * r), 1e-9L)
+            << shape.name << " at " << sizes << " sizes along " << d[0] << " " << d[1] << " "
+            << d[2];
+      }
   }
 }
 
