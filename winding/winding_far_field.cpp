@@ -1,6 +1,7 @@
 #include "winding_far_field.h"
 
 #include <array>
+#include <vector>
 
 namespace tolvex::winding {
 
@@ -74,6 +75,20 @@ std::array<Moment, kMoments> MomentsOf(const WindingSolid& w) {
   return moments;
 }
 
+// A map asks for many points of one winding: its moments are kept per
+// thread for the last size asked for.
+const std::array<Moment, kMoments>& CachedMoments(const WindingSolid& solid) {
+  thread_local WindingSolid size{-1, -1, -1, -1};
+  thread_local std::array<Moment, kMoments> moments;
+  const bool same = size.halfA == solid.halfA && size.halfB == solid.halfB &&
+                    size.depth == solid.depth && size.halfHeight == solid.halfHeight;
+  if (!same) {
+    moments = MomentsOf(solid);
+    size = solid;
+  }
+  return moments;
+}
+
 // Powers of the direction's components, up to the highest derivative's.
 constexpr int kPowers = 2 * kHalfOrders + 1;
 struct DirectionPowers {
@@ -97,13 +112,19 @@ long long HermiteWeight(int a, int i) {
   return Factorial(a) / ((1LL << i) * Factorial(i) * Factorial(a - 2 * i));
 }
 
-// r^(n+1) times d^a/dx^a d^b/dy^b d^c/dz^c of 1/r, n = a + b + c, in the
-// direction (u, v, w). With 1/r = G(r^2/2), the m-th derivative of G is
-// (-1)^m (2m - 1)!! r^-(2m + 1), and the derivatives in x, y and z each
-// expand as HermiteWeight says.
-Ext ScaledDerivative(const DirectionPowers& p, int a, int b, int c) {
+// One term of a derivative of 1/r: weight u^i v^j w^k.
+struct DerivativeTerm {
+  long double weight;
+  int i, j, k;
+};
+
+// r^(n+1) times d^a/dx^a d^b/dy^b d^c/dz^c of 1/r, n = a + b + c, as a
+// polynomial in the direction (u, v, w). With 1/r = G(r^2/2), the m-th
+// derivative of G is (-1)^m (2m - 1)!! r^-(2m + 1), and the derivatives in
+// x, y and z each expand as HermiteWeight says.
+std::vector<DerivativeTerm> DerivativeTerms(int a, int b, int c) {
+  std::vector<DerivativeTerm> terms;
   const int n = a + b + c;
-  Ext sum = 0;
   for (int i = 0; 2 * i <= a; ++i)
     for (int j = 0; 2 * j <= b; ++j)
       for (int k = 0; 2 * k <= c; ++k) {
@@ -111,9 +132,29 @@ Ext ScaledDerivative(const DirectionPowers& p, int a, int b, int c) {
         long long weight = HermiteWeight(a, i) * HermiteWeight(b, j) * HermiteWeight(c, k);
         for (int odd = 2 * m - 1; odd > 1; odd -= 2) weight *= odd;
         if (m % 2 != 0) weight = -weight;
-        sum = sum + (static_cast<long double>(weight) *
-                     (p.u[a - 2 * i] * p.v[b - 2 * j] * p.w[c - 2 * k]));
+        terms.push_back({static_cast<long double>(weight), a - (2 * i), b - (2 * j), c - (2 * k)});
       }
+  return terms;
+}
+
+// The polynomials are the same at every point: they are set out once.
+using DerivativeTable = std::array<std::vector<DerivativeTerm>, kPowers * kPowers * kPowers>;
+const std::vector<DerivativeTerm>& TermsOf(int a, int b, int c) {
+  static const DerivativeTable table = [] {
+    DerivativeTable t;
+    for (int a1 = 0; a1 < kPowers; ++a1)
+      for (int b1 = 0; a1 + b1 < kPowers; ++b1)
+        for (int c1 = 0; a1 + b1 + c1 < kPowers; ++c1)
+          t[(((a1 * kPowers) + b1) * kPowers) + c1] = DerivativeTerms(a1, b1, c1);
+    return t;
+  }();
+  return table[(((a * kPowers) + b) * kPowers) + c];
+}
+
+Ext ScaledDerivative(const DirectionPowers& p, int a, int b, int c) {
+  Ext sum = 0;
+  for (const DerivativeTerm& t : TermsOf(a, b, c))
+    sum = sum + (t.weight * (p.u[t.i] * p.v[t.j] * p.w[t.k]));
   return sum;
 }
 
@@ -126,7 +167,7 @@ Ext ScaledDerivative(const DirectionPowers& p, int a, int b, int c) {
 // r^-(2N + 3) and are added from the smallest, each scaled by its power of
 // the distance only once; the direction (u, v, w) keeps every step in range.
 Vector3 FarWindingField(const WindingSolid& solid, Ext x, Ext y, Ext z) {
-  const std::array<Moment, kMoments> moments = MomentsOf(solid);
+  const std::array<Moment, kMoments>& moments = CachedMoments(solid);
   const Ext ax = Abs(x), ay = Abs(y), az = Abs(z);
   const Ext largest = ax > ay ? (ax > az ? ax : az) : (ay > az ? ay : az);
   const Ext sx = x / largest, sy = y / largest, sz = z / largest;
