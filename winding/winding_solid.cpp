@@ -24,6 +24,25 @@ Vector3 Cross(Vector3 a, Vector3 b) {
   return {(a.y * b.z) - (a.z * b.y), (a.z * b.x) - (a.x * b.z), (a.x * b.y) - (a.y * b.x)};
 }
 
+// The squared distance of r from the line through the origin along the unit
+// vector. Most edges lie along an axis: their distance is that of the other
+// two components, without the cross product's products by zero and one.
+Ext SquaredDistanceFromLine(Vector3 r, Vector3 unit) {
+  const bool noX = unit.x.value() == 0, noY = unit.y.value() == 0, noZ = unit.z.value() == 0;
+  if (noY && noZ) return (r.y * r.y) + (r.z * r.z);
+  if (noX && noZ) return (r.x * r.x) + (r.z * r.z);
+  if (noX && noY) return (r.x * r.x) + (r.y * r.y);
+  const Vector3 off = Cross(r, unit);
+  return Dot(off, off);
+}
+
+// The direction weighed by k, added to sum: most of its components are zero.
+void AddAlong(Vector3& sum, Ext k, Vector3 direction) {
+  if (direction.x.value() != 0) sum.x = sum.x + (k * direction.x);
+  if (direction.y.value() != 0) sum.y = sum.y + (k * direction.y);
+  if (direction.z.value() != 0) sum.z = sum.z + (k * direction.z);
+}
+
 // The copper's sixteen corners: two levels (bottom, top) of two rings
 // (inner, outer) of four corners counter-clockwise from (-, -).
 constexpr int kSignX[4] = {-1, 1, 1, -1};
@@ -215,8 +234,7 @@ class EdgeLogs {
   // Each branch adds only numbers of one sign.
   Ext Compute(int i, int j, Vector3 unit) const {
     const Vector3 ri = corners_.seen[i];
-    const Vector3 off = Cross(ri, unit);
-    const Ext rho2 = Dot(off, off);
+    const Ext rho2 = SquaredDistanceFromLine(ri, unit);
     if (rho2 == 0) return 0;
     const Ext di = corners_.distance[i], dj = corners_.distance[j];
     // At a corner the same: the corners' places, rounded, may leave the
@@ -301,7 +319,7 @@ SolidField SolidWindingField(const WindingSolid& solid, Ext x, Ext y, Ext z) {
   for (int n = 0; n < 20; ++n) {
     const Face& f = Faces()[n];
     const Potential p = FacePotential(corners, f, shape.doubleArea[n], logs);
-    field.integral = field.integral + (p.value * f.weight);
+    AddAlong(field.integral, p.value, f.weight);
     field.termSize = field.termSize + (p.termSize * LargestComponent(f.weight));
   }
   return field;
