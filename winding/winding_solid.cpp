@@ -12,11 +12,18 @@ Ext Dot(Vector3 a, Vector3 b) { return (a.x * b.x) + (a.y * b.y) + (a.z * b.z); 
 
 // The same with a fixed direction, most of whose components are zero: the
 // faces and edges are square to the axes but for the 45-degree ones.
+// k v, without a step where k is one or minus one (an exact sign change).
+Ext Times(Ext k, Ext v) {
+  if (k.value() == 1) return v;
+  if (k.value() == -1) return -v;
+  return k * v;
+}
+
 Ext DotAlong(Vector3 direction, Vector3 v) {
   Ext sum = 0;
-  if (direction.x.value() != 0) sum = direction.x * v.x;
-  if (direction.y.value() != 0) sum = sum + (direction.y * v.y);
-  if (direction.z.value() != 0) sum = sum + (direction.z * v.z);
+  if (direction.x.value() != 0) sum = Times(direction.x, v.x);
+  if (direction.y.value() != 0) sum = sum + Times(direction.y, v.y);
+  if (direction.z.value() != 0) sum = sum + Times(direction.z, v.z);
   return sum;
 }
 
