@@ -331,6 +331,8 @@
       title(g, o.mapTitle);
       const layout = this.mapLayout(width, height);
       const { plot } = layout;
+      // Where the cells are, in CSS pixels, for whoever checks them.
+      this.map.dataset.cells = JSON.stringify(plot);
       // Sharp squares: each is one sample, not a blend of its neighbours.
       g.imageSmoothingEnabled = false;
       g.drawImage(this.cells, plot.x, plot.y, plot.w, plot.h);
@@ -694,6 +696,7 @@
       menu.id = `${name}-saveMenu`;
       menu.className = 'menu';
       menu.setAttribute('role', 'menu');
+      menu.hidden = true;
       for (const format of pictures.texts.saveFormats) {
         const item = document.createElement('button');
         item.type = 'button';
