@@ -12,13 +12,13 @@
 #include "form_commands.h"
 #include "map_plot.h"
 #include "number_text.h"
-#include "outcome.h"
+#include "plot_texts.h"
 #include "profile_plot.h"
 
 namespace tolvex {
 
 FieldWindow::FieldWindow(const FormView& coil, QWidget* parent)
-    : QDialog(parent), coil_(coil), sampling_(new BackgroundSampling(this)) {
+    : QDialog(parent), CoilWindowForm(coil), sampling_(new BackgroundSampling(this)) {
   // Before the form adds the children: changing the flags re-parents the
   // window, and Qt then polishes every child again.
   setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
@@ -30,11 +30,7 @@ FieldWindow::FieldWindow(const FormView& coil, QWidget* parent)
     own_[static_cast<std::size_t>(i)] = findChild<QLineEdit*>(QString::fromLatin1(name));
   }
   nameEditsByCaptions();
-  // The given value starts as the other window's, so that the first
-  // "Расчет" here shows what it shows.
-  eSource1->setText(QString::fromStdString(coil_.Text(Edit::Source1)));
-  eReady->setText(QString::fromUtf8(kStatusReady));
-  ShowSupplyCaptions(*this, Source());
+  StartCoilWindow(*this);
   connectBindings();
   makeOnlyCheckedRadioTabStop();
 }
@@ -84,22 +80,12 @@ void FieldWindow::makeOnlyCheckedRadioTabStop() {
 }
 
 void FieldWindow::bCalcClick() {
-  const CalculateOutcome outcome = CalculateCatchingErrors(*this, model_);
-  switch (outcome.kind) {
-    case CalculateOutcome::Kind::Ready:
-      computed_ = true;
-      samplePictures();
-      return;
-    case CalculateOutcome::Kind::CheckFailed:
-      // The command has shown the check's message and emptied the read-outs.
-      break;
-    case CalculateOutcome::Kind::Error:
-      ClearResults(*this);
-      eReady->setText(QString::fromStdString(outcome.message));
-      break;
+  computed_ = CalculateInCoilWindow(*this, model_);
+  if (computed_) {
+    samplePictures();
+  } else {
+    clearPictures();
   }
-  computed_ = false;
-  clearPictures();
 }
 
 MapPlane FieldWindow::plane() const {
@@ -110,7 +96,7 @@ MapPlane FieldWindow::plane() const {
 // point the read-outs show.
 void FieldWindow::samplePictures() {
   if (!computed_) return;
-  lCursor->setText(QStringLiteral("Построение картин…"));
+  lCursor->setText(QString::fromUtf8(plot::kSampling));
   sampling_->request(model_, plane());
 }
 
@@ -154,19 +140,12 @@ void FieldWindow::done(int result) {
 
 QLineEdit* FieldWindow::own(Edit field) const { return own_[static_cast<std::size_t>(field)]; }
 
-std::string FieldWindow::Text(Edit field) const {
-  if (QLineEdit* edit = own(field)) return edit->text().toStdString();
-  // The coil as the other form has it at this moment.
-  if (IsInput(field)) return coil_.Text(field);
-  return unshown_[static_cast<std::size_t>(field)];
-}
+bool FieldWindow::Shows(Edit field) const { return own(field) != nullptr; }
 
-void FieldWindow::SetText(Edit field, const std::string& text) {
-  if (QLineEdit* edit = own(field)) {
-    edit->setText(QString::fromStdString(text));
-  } else {
-    unshown_[static_cast<std::size_t>(field)] = text;
-  }
+std::string FieldWindow::OwnText(Edit field) const { return own(field)->text().toStdString(); }
+
+void FieldWindow::SetOwnText(Edit field, const std::string& text) {
+  own(field)->setText(QString::fromStdString(text));
 }
 
 SourceKind FieldWindow::Source() const {

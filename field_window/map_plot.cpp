@@ -6,6 +6,7 @@
 
 #include "colour_map.h"
 #include "plot_axes.h"
+#include "plot_texts.h"
 
 namespace tolvex {
 
@@ -33,10 +34,6 @@ MapLayout LayoutOf(const QRectF& area, const FieldSamples& s) {
   layout.up = {-edge, edge, layout.plot.bottom(), layout.plot.top()};
   layout.bar = QRectF(layout.plot.right() + 14, layout.plot.top(), kBarWidth, side);
   return layout;
-}
-
-QString PlaneName(MapPlane plane) {
-  return plane == MapPlane::MidPlane ? QStringLiteral("z = 0") : QStringLiteral("y = 0");
 }
 
 QPointF At(const MapLayout& layout, long double across, long double up) {
@@ -91,7 +88,7 @@ void DrawScale(QPainter& painter, const MapLayout& layout, const FieldSamples& s
   const QRectF bar = layout.bar;
   painter.setPen(Qt::black);
   painter.drawText(QPointF(bar.left(), bar.top() - metrics.descent() - 3),
-                   QStringLiteral("|B|, Тл"));
+                   QString::fromUtf8(plot::kScaleTitle));
   if (!s.range) return;
   for (int y = 0; y < static_cast<int>(bar.height()); ++y) {
     const double share = 1 - (y + 0.5) / bar.height();
@@ -114,7 +111,7 @@ void DrawScale(QPainter& painter, const MapLayout& layout, const FieldSamples& s
   const QRectF swatch(bar.left(), bar.bottom() + 14, bar.width(), 10);
   painter.fillRect(swatch, NoValueColour());
   painter.drawRect(swatch);
-  painter.drawText(QPointF(swatch.right() + 6, swatch.bottom()), QStringLiteral("нет значения"));
+  painter.drawText(QPointF(swatch.right() + 6, swatch.bottom()), QString::fromUtf8(plot::kNoValue));
 }
 
 }  // namespace
@@ -125,10 +122,8 @@ QImage MapImage(const FieldSamples& s) {
   for (int row = 0; row < n; ++row) {
     auto* line = reinterpret_cast<QRgb*>(image.scanLine(n - 1 - row));
     for (int column = 0; column < n; ++column) {
-      const FieldValue& v = s.map.at(column, row);
-      const QColor colour =
-          v.defined && s.range ? ColourAt(s.range->position(v.Bmod)) : NoValueColour();
-      line[column] = colour.rgb();
+      const plot::Rgb colour = plot::CellColour(s, column, row);
+      line[column] = qRgb(colour.r, colour.g, colour.b);
     }
   }
   return image;
@@ -136,7 +131,7 @@ QImage MapImage(const FieldSamples& s) {
 
 MapPlot::MapPlot(QWidget* parent) : FieldPlot(parent) {
   setObjectName(QStringLiteral("pMap"));
-  setAccessibleName(QStringLiteral("Карта модуля индукции"));
+  setAccessibleName(QString::fromUtf8(plot::kMapName));
   setMinimumSize(360, 300);
 }
 
@@ -146,14 +141,12 @@ void MapPlot::draw(QPainter& painter, const QRectF& area, bool withCursor) const
   painter.save();
   const FieldSamples* s = samples();
   if (!s) {
-    DrawTitle(painter, area, QStringLiteral("Модуль индукции |B|"));
-    DrawPlaceholder(painter, area, QStringLiteral("Нет расчета"));
+    DrawTitle(painter, area, QString::fromUtf8(plot::kMapUntitled));
+    DrawPlaceholder(painter, area, QString::fromUtf8(plot::kNoPictures));
     painter.restore();
     return;
   }
-  DrawTitle(painter, area,
-            QStringLiteral("Модуль индукции |B| в плоскости %1, приближение тонкого витка")
-                .arg(PlaneName(s->map.plane)));
+  DrawTitle(painter, area, QString::fromStdString(plot::MapTitle(s->map.plane)));
   const MapLayout layout = LayoutOf(area, *s);
   // Sharp squares: each is one sample, not a blend of its neighbours.
   painter.drawImage(layout.plot, cells_.isNull() ? MapImage(*s) : cells_);
@@ -169,8 +162,9 @@ void MapPlot::draw(QPainter& painter, const QRectF& area, bool withCursor) const
   }
   painter.restore();
   painter.setPen(Qt::black);
-  DrawAxes(painter, layout.plot, layout.across, layout.up, QStringLiteral("x, мм"),
-           s->map.plane == MapPlane::MidPlane ? QStringLiteral("y, мм") : QStringLiteral("z, мм"));
+  const auto titles = plot::MapAxisTitles(s->map.plane);
+  DrawAxes(painter, layout.plot, layout.across, layout.up, QString::fromStdString(titles[0]),
+           QString::fromStdString(titles[1]));
   DrawScale(painter, layout, *s);
   painter.restore();
 }
@@ -186,16 +180,7 @@ QRectF MapPlot::cellRect(const QRectF& area, QPoint cell) const {
 QRectF MapPlot::scaleBarRect(const QRectF& area) const { return LayoutOf(area, *samples()).bar; }
 
 QString MapPlot::describe(QPoint cell) const {
-  const FieldSamples& s = *samples();
-  const QString where =
-      s.map.plane == MapPlane::MidPlane
-          ? QStringLiteral("x = %1 мм, y = %2 мм, z = 0")
-                .arg(MillimetreText(s.map.x(cell.x())), MillimetreText(s.map.y(cell.y())))
-          : QStringLiteral("x = %1 мм, y = 0, z = %2 мм")
-                .arg(MillimetreText(s.map.x(cell.x())), MillimetreText(s.map.z(cell.y())));
-  const FieldValue& v = s.map.at(cell.x(), cell.y());
-  if (!v.defined) return where + QStringLiteral(": нет значения (на витке)");
-  return where + QStringLiteral(": |B| = %1 Тл").arg(ValueText(v.Bmod));
+  return QString::fromStdString(plot::MapCellText(*samples(), cell.x(), cell.y()));
 }
 
 std::optional<QPoint> MapPlot::cellAt(QPointF position) const {

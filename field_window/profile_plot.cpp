@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "plot_axes.h"
+#include "plot_texts.h"
 
 namespace tolvex {
 
@@ -65,8 +66,8 @@ void DrawLegend(QPainter& painter, const QRectF& plot) {
   const double x = plot.right() - 120;
   double y = plot.top() + 14;
   for (const auto& [colour, style, name] :
-       {std::tuple{kBzColour, Qt::SolidLine, QStringLiteral("Bz")},
-        std::tuple{kModulusColour, Qt::DashLine, QStringLiteral("|B|")}}) {
+       {std::tuple{kBzColour, Qt::SolidLine, QString::fromUtf8(plot::kBzCurve)},
+        std::tuple{kModulusColour, Qt::DashLine, QString::fromUtf8(plot::kModulusCurve)}}) {
     painter.setPen(QPen(colour, 2, style));
     painter.drawLine(QPointF(x, y), QPointF(x + 28, y));
     painter.setPen(Qt::black);
@@ -79,24 +80,23 @@ void DrawLegend(QPainter& painter, const QRectF& plot) {
 
 ProfilePlot::ProfilePlot(QWidget* parent) : FieldPlot(parent) {
   setObjectName(QStringLiteral("pAxis"));
-  setAccessibleName(QStringLiteral("Индукция на оси катушки"));
+  setAccessibleName(QString::fromUtf8(plot::kProfileName));
 }
 
 void ProfilePlot::draw(QPainter& painter, const QRectF& area, bool withCursor) const {
   painter.save();
   painter.setRenderHint(QPainter::Antialiasing);
-  DrawTitle(painter, area,
-            QStringLiteral("Индукция на оси катушки (x = y = 0), приближение тонкого витка"));
+  DrawTitle(painter, area, QString::fromUtf8(plot::kProfileTitle));
   const FieldSamples* s = samples();
   if (!s) {
-    DrawPlaceholder(painter, area, QStringLiteral("Нет расчета"));
+    DrawPlaceholder(painter, area, QString::fromUtf8(plot::kNoPictures));
     painter.restore();
     return;
   }
   const ProfileLayout layout = LayoutOf(area, *s);
   painter.setPen(Qt::black);
-  DrawAxes(painter, layout.plot, layout.z, layout.b, QStringLiteral("z, мм"),
-           QStringLiteral("B, Тл"));
+  DrawAxes(painter, layout.plot, layout.z, layout.b, QString::fromUtf8(plot::kProfileAcross),
+           QString::fromUtf8(plot::kProfileUp));
   painter.save();
   painter.setClipRect(layout.plot);
   if (layout.b.from < 0) {
@@ -136,13 +136,7 @@ void ProfilePlot::draw(QPainter& painter, const QRectF& area, bool withCursor) c
 }
 
 QString ProfilePlot::describe(QPoint cell) const {
-  const FieldSamples* s = samples();
-  const FieldValue& v = s->profile.values[static_cast<std::size_t>(cell.x())];
-  const QString where =
-      QStringLiteral("x = 0, y = 0, z = %1 мм").arg(MillimetreText(s->profile.z.at(cell.x())));
-  if (!v.defined) return where + QStringLiteral(": нет значения");
-  return where +
-         QStringLiteral(": Bz = %1 Тл, |B| = %2 Тл").arg(ValueText(v.Bz), ValueText(v.Bmod));
+  return QString::fromStdString(plot::ProfilePointText(*samples(), cell.x()));
 }
 
 std::optional<QPoint> ProfilePlot::cellAt(QPointF position) const {
