@@ -5,10 +5,12 @@
 //   node field_test.mjs <folder with tolvex.html ...> <web_expected_field.js> <field_window.ui>
 import assert from 'node:assert/strict';
 import { execFileSync } from 'node:child_process';
-import { readFileSync } from 'node:fs';
+import { createReadStream, readFileSync } from 'node:fs';
+import http from 'node:http';
+import path from 'node:path';
 import { test, before, after } from 'node:test';
 import { createRequire } from 'node:module';
-import { launchChromium, openPage, values } from './page_driver.mjs';
+import { launchChromium, openPage as open, site, standalone, values } from './page_driver.mjs';
 
 const require = createRequire(import.meta.url);
 const axePath = require.resolve('axe-core/axe.min.js');
@@ -20,6 +22,9 @@ const expected = JSON.parse(execFileSync(process.execPath,
 const windowUi = readFileSync(process.argv[4], 'utf8');
 
 let browser;
+// Every request of the pages opened from disk.
+const requests = [];
+const openPage = (b) => open(b, 'en-US', undefined, requests);
 before(async () => {
   browser = await launchChromium();
 });
@@ -123,7 +128,8 @@ for (const ratio of [1, 2]) {
     const context = await browser.newContext({ offline: true, deviceScaleFactor: ratio,
       viewport: { width: 1400, height: 1000 } });
     const page = await context.newPage();
-    await page.goto(`file://${process.argv[2]}/tolvex.html`);
+    page.on('request', (request) => requests.push(request.url()));
+    await page.goto(standalone);
     await page.waitForSelector('body[data-ready="true"]');
     await picturesAfter(page, () => page.keyboard.press('Control+f'));
     for (const cell of expected.cells) {
@@ -242,4 +248,26 @@ test('a second "Расчет" during the map cancels the first; figures', async 
     `profile and 201 × 201 map ${timed.milliseconds.toFixed(0)} ms in the worker ` +
     `(${opened.milliseconds.toFixed(0)} ms at the first opening, the worker's start included)`);
   await page.context().close();
+});
+
+test('the pages sample in their workers with nothing from a network, hosted or from disk', async () => {
+  const server = http.createServer((request, response) => {
+    const file = path.join(site, path.normalize(new URL(request.url, 'http://x').pathname));
+    const types = { '.html': 'text/html', '.js': 'text/javascript', '.wasm': 'application/wasm' };
+    response.setHeader('Content-Type', types[path.extname(file)] ?? 'application/octet-stream');
+    createReadStream(file).on('error', () => response.writeHead(404).end()).pipe(response);
+  });
+  await new Promise((resolve) => server.listen(0, '127.0.0.1', resolve));
+  const origin = `http://127.0.0.1:${server.address().port}`;
+  const context = await browser.newContext();
+  const page = await context.newPage();
+  await page.goto(`${origin}/index.html`);
+  await page.waitForSelector('body[data-ready="true"]');
+  await picturesAfter(page, () => page.keyboard.press('Control+f'));
+  assert.equal(await page.inputValue('#fField-eBz'), '1.33E-0005');
+  assert.equal(await page.isDisabled('#fField-bSave'), false);
+  await context.close();
+  server.close();
+  // Whatever the pages from disk asked for, they asked nothing of a network.
+  assert.deepEqual(requests.filter((url) => !/^(file|data|blob):/.test(url)), []);
 });
