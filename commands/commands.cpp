@@ -22,6 +22,13 @@ long double Read(const FormView& form, Edit field) { return ParseNumber(form.Tex
 constexpr long double kNegligibleShare = 0x8637BD05AF6C69B6p-83L;  // 1E-6
 constexpr long double kNegligibleAngle = 0xD1B71758E219652Cp-77L;  // 1E-4
 
+// The densities live in A/m^2 in the model; the window shows A/mm^2.
+long double PerSquareMillimetre(long double per_square_metre) {
+  return (Ext(per_square_metre) / 1000000).value();
+}
+
+}  // namespace
+
 // A component that is a negligible share of the modulus, or any component
 // where there is no field at all, shows as a plain zero rather than as
 // rounding noise.
@@ -35,13 +42,6 @@ std::string AngleText(long double degrees) {
   if (Abs(degrees) <= kNegligibleAngle) return "0";
   return FormatResult(degrees);
 }
-
-// The densities live in A/m^2 in the model; the window shows A/mm^2.
-long double PerSquareMillimetre(long double per_square_metre) {
-  return (Ext(per_square_metre) / 1000000).value();
-}
-
-}  // namespace
 
 void Calculate(FormView& form, CoilModel& model) {
   const SourceKind source = form.Source();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <string>
 
 #include "coil_model.h"
 #include "form_view.h"
@@ -28,6 +29,12 @@ inline constexpr int kReadOutCount = 15;
 // front ends that offer the figures beyond the four digits shown. Call it
 // only after that "Расчет" succeeded: it computes the field once more.
 std::array<ReadOutValue, kReadOutCount> ReadOutValues(const CoilModel& model, SourceKind source);
+
+// A field component's read-out for a field of modulus `modulus`, and the
+// angle's, as "Расчет" writes them: a plain "0" for rounding noise. For
+// front ends that show a field of their own the same way.
+std::string ComponentText(long double component, long double modulus);
+std::string AngleText(long double degrees);
 
 // Empties the fourteen read-outs; leaves b1, the inputs and the status alone.
 void ClearResults(FormView& form);

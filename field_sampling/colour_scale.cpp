@@ -20,10 +20,10 @@ long double ColourRange::valueAt(double position) const {
   return low * std::pow(static_cast<double>(high / low), position);
 }
 
-std::optional<ColourRange> ColourRangeOf(const PlaneMap& map) {
+std::optional<ColourRange> ColourRangeOf(const PlaneMap& map, FieldModel which) {
   std::vector<long double> moduli;
-  moduli.reserve(map.values.size());
-  for (const FieldValue& v : map.values) {
+  moduli.reserve(map.of(which).size());
+  for (const FieldValue& v : map.of(which)) {
     if (v.defined && std::isfinite(v.Bmod)) moduli.push_back(v.Bmod);
   }
   if (moduli.empty()) return std::nullopt;

@@ -25,7 +25,8 @@ struct ColourRange {
 
 inline constexpr double kColourScalePercentile = 0.99;
 
-// Nothing when no cell has a value.
-std::optional<ColourRange> ColourRangeOf(const PlaneMap& map);
+// Of one model's cells; nothing when no cell has a value.
+std::optional<ColourRange> ColourRangeOf(const PlaneMap& map,
+                                         FieldModel which = FieldModel::ThinTurn);
 
 }  // namespace tolvex

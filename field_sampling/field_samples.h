@@ -13,13 +13,18 @@ struct FieldSamples {
   CoilModel coil;  // as "Расчет" left it: the point, N, aAvg, bAvg, I
   AxisProfile profile;
   PlaneMap map;
-  std::optional<ColourRange> range;
-  FieldValue onAxisAtPointZ;  // the profile's value at the point's z
+  std::optional<ColourRange> range;         // of the thin turn's map
+  std::optional<ColourRange> windingRange;  // of the winding's map
+  FieldValue onAxisAtPointZ;                // the profile's values at the point's z
+  FieldValue windingOnAxisAtPointZ;
+  const std::optional<ColourRange>& rangeOf(FieldModel which) const {
+    return which == FieldModel::Winding ? windingRange : range;
+  }
 };
 
-// Everything the window draws for one coil, on the calling thread; nothing
-// once `cancelled` is set.
+// Everything the window draws for one coil, on the calling thread and as
+// many more as `threads` asks for the map; nothing once `cancelled` is set.
 std::optional<FieldSamples> SampleField(const CoilModel& coil, MapPlane plane,
-                                        const CancelFlag& cancelled);
+                                        const CancelFlag& cancelled, int threads = 1);
 
 }  // namespace tolvex

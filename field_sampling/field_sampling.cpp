@@ -1,9 +1,12 @@
 #include "field_sampling.h"
 
+#include <thread>
+
 #include "arithmetic_mode.h"
 #include "errors.h"
 #include "extended.h"
 #include "turn_field.h"
+#include "winding_field.h"
 
 namespace tolvex {
 
@@ -37,16 +40,36 @@ FieldValue Mirrored(FieldValue v, MapPlane plane, bool acrossColumns, bool acros
 
 }  // namespace
 
-FieldValue FieldAt(const CoilModel& model, long double x, long double y, long double z) {
+namespace {
+
+template <typename Components>
+FieldValue ValueOf(Components components) {
   try {
-    const FieldComponents b = CalcComponents(model, x, y, z, model.I);
+    const FieldComponents b = components();
     return {true, b.Bx, b.By, b.Bz, ModulusOf(b)};
   } catch (const EMathError&) {
-    // On the turn's sides: no value. The state is left as the next point
-    // expects it, as after a failed command.
+    // No value. The state is left as the next point expects it, as after a
+    // failed command.
     ResetArithmeticState();
     return {};
   }
+}
+
+}  // namespace
+
+FieldValue FieldAt(const CoilModel& model, long double x, long double y, long double z) {
+  // Faults on the turn's sides.
+  return ValueOf([&] { return CalcComponents(model, x, y, z, model.I); });
+}
+
+FieldValue WindingFieldAt(const CoilModel& model, long double x, long double y, long double z) {
+  // Finite everywhere; a fault would take no more than the one point.
+  return ValueOf([&] { return WindingField(model, x, y, z, model.I); });
+}
+
+FieldValue FieldAt(FieldModel which, const CoilModel& model, long double x, long double y,
+                   long double z) {
+  return which == FieldModel::Winding ? WindingFieldAt(model, x, y, z) : FieldAt(model, x, y, z);
 }
 
 long double SampleLine::step() const { return (Ext(halfWidth) / Ext(halfCount)).value(); }
@@ -67,36 +90,68 @@ SampleLine DefaultMapLine(const CoilModel& model) {
 
 std::optional<AxisProfile> SampleAxis(const CoilModel& model, SampleLine z,
                                       const CancelFlag& cancelled) {
-  AxisProfile profile{z, {}};
+  AxisProfile profile{z, {}, {}};
   profile.values.reserve(static_cast<std::size_t>(z.count()));
+  profile.winding.reserve(static_cast<std::size_t>(z.count()));
   for (int i = 0; i < z.count(); ++i) {
-    if (i % 64 == 0 && Cancelled(cancelled)) return std::nullopt;
+    if (i % 16 == 0 && Cancelled(cancelled)) return std::nullopt;
     profile.values.push_back(FieldAt(model, 0, 0, z.at(i)));
+    profile.winding.push_back(WindingFieldAt(model, 0, 0, z.at(i)));
   }
   return profile;
 }
 
-std::optional<PlaneMap> SamplePlane(const CoilModel& model, MapPlane plane, SampleLine line,
-                                    const CancelFlag& cancelled) {
-  PlaneMap map{plane, line, {}};
-  const int n = line.count();
-  map.values.resize(static_cast<std::size_t>(n) * static_cast<std::size_t>(n));
-  const auto cell = [&map, n](int column, int row) -> FieldValue& {
-    return map.values[static_cast<std::size_t>(row) * static_cast<std::size_t>(n) +
-                      static_cast<std::size_t>(column)];
+bool SamplePlaneRows(const CoilModel& model, PlaneMap& map, int firstRow, int rowStep,
+                     const CancelFlag& cancelled) {
+  const SampleLine& line = map.line;
+  const auto n = static_cast<std::size_t>(line.count());
+  // Each cell of the quarter with both coordinates at or above 0, and its
+  // mirrors. A cell on an axis is its own mirror: it keeps the value
+  // computed there, written last, not the mirrored one, whose in-plane
+  // rounding residue (a component that is zero by symmetry but not to the
+  // last bit) would have its sign turned.
+  const auto fill = [&map, n](std::vector<FieldValue>& values, std::size_t column, std::size_t row,
+                              const FieldValue& v) {
+    const std::size_t mirrorColumn = n - 1 - column, mirrorRow = n - 1 - row;
+    values[mirrorRow * n + mirrorColumn] = Mirrored(v, map.plane, true, true);
+    values[mirrorRow * n + column] = Mirrored(v, map.plane, false, true);
+    values[row * n + mirrorColumn] = Mirrored(v, map.plane, true, false);
+    values[row * n + column] = v;
   };
-  // The quarter with both coordinates at or above 0, then its mirrors.
-  for (int row = line.halfCount; row < n; ++row) {
-    if (Cancelled(cancelled)) return std::nullopt;
-    const int mirrorRow = n - 1 - row;
-    for (int column = line.halfCount; column < n; ++column) {
-      const int mirrorColumn = n - 1 - column;
-      const FieldValue v = FieldAt(model, map.x(column), map.y(row), map.z(row));
-      cell(column, row) = v;
-      cell(mirrorColumn, row) = Mirrored(v, plane, true, false);
-      cell(column, mirrorRow) = Mirrored(v, plane, false, true);
-      cell(mirrorColumn, mirrorRow) = Mirrored(v, plane, true, true);
+  for (int row = line.halfCount + firstRow; row < line.count(); row += rowStep) {
+    if (Cancelled(cancelled)) return false;
+    for (int column = line.halfCount; column < line.count(); ++column) {
+      const long double x = map.x(column), y = map.y(row), z = map.z(row);
+      const auto c = static_cast<std::size_t>(column), r = static_cast<std::size_t>(row);
+      fill(map.values, c, r, FieldAt(model, x, y, z));
+      if (!map.winding.empty()) fill(map.winding, c, r, WindingFieldAt(model, x, y, z));
     }
+  }
+  return true;
+}
+
+std::optional<PlaneMap> SamplePlane(const CoilModel& model, MapPlane plane, SampleLine line,
+                                    const CancelFlag& cancelled, int threads, MapModels models) {
+  PlaneMap map{plane, line, {}, {}};
+  const std::size_t cells =
+      static_cast<std::size_t>(line.count()) * static_cast<std::size_t>(line.count());
+  map.values.resize(cells);
+  if (models == MapModels::Both) map.winding.resize(cells);
+  const int rowStep = threads > 1 ? threads : 1;
+  std::vector<std::thread> helpers;
+  std::vector<char> finished(static_cast<std::size_t>(rowStep), 0);
+  for (int share = 1; share < rowStep; ++share) {
+    helpers.emplace_back([&, share] {
+      // The arithmetic mode belongs to each thread.
+      SetArithmeticMode();
+      finished[static_cast<std::size_t>(share)] =
+          SamplePlaneRows(model, map, share, rowStep, cancelled);
+    });
+  }
+  finished[0] = SamplePlaneRows(model, map, 0, rowStep, cancelled);
+  for (std::thread& helper : helpers) helper.join();
+  for (const char done : finished) {
+    if (!done) return std::nullopt;
   }
   return map;
 }

@@ -1,8 +1,9 @@
 #pragma once
 
-// The field of the lumped turn sampled along the coil axis and over a plane,
-// in the same extended arithmetic and through the same field functions as
-// the read-outs, for the pictures of the field window and for saving.
+// The field sampled along the coil axis and over a plane, for both models of
+// the coil: the lumped turn, in the same extended arithmetic and through the
+// same field functions as the read-outs, and the winding as it is wound.
+// For the pictures of the field window and for saving.
 
 #include <atomic>
 #include <optional>
@@ -19,9 +20,19 @@ struct FieldValue {
   long double Bx = 0, By = 0, Bz = 0, Bmod = 0;  // T
 };
 
+// The two models of the coil's field.
+enum class FieldModel {
+  ThinTurn,  // the lumped mean turn, as the read-outs of the main window
+  Winding,   // the winding spread over its section: a value everywhere
+};
+
 // The field at (x, y, z) for the model's current, as CalcComponents and
 // ModulusOf give it; no value where they fault.
 FieldValue FieldAt(const CoilModel& model, long double x, long double y, long double z);
+// The same for the winding, as WindingField and ModulusOf give it.
+FieldValue WindingFieldAt(const CoilModel& model, long double x, long double y, long double z);
+FieldValue FieldAt(FieldModel which, const CoilModel& model, long double x, long double y,
+                   long double z);
 
 // Points spaced evenly from -halfWidth to +halfWidth, 2 * halfCount + 1 of
 // them, the middle one at 0. Point i lies at (i - halfCount) * step, so the
@@ -42,10 +53,14 @@ SampleLine DefaultProfileLine(const CoilModel& model);
 // at 201 x 201 points.
 SampleLine DefaultMapLine(const CoilModel& model);
 
-// Bz and |B| along the axis x = y = 0.
+// Bz and |B| along the axis x = y = 0, for both models.
 struct AxisProfile {
   SampleLine z;
-  std::vector<FieldValue> values;  // one per point of z
+  std::vector<FieldValue> values;   // the thin turn's, one per point of z
+  std::vector<FieldValue> winding;  // the winding's, likewise
+  const std::vector<FieldValue>& of(FieldModel which) const {
+    return which == FieldModel::Winding ? winding : values;
+  }
 };
 
 // The two planes the map can show, each through the coil's centre.
@@ -54,13 +69,18 @@ enum class MapPlane {
   SidePlane,  // y = 0: along the axis; columns along x, rows along z
 };
 
-// |B| and its components over a square of a plane.
+// |B| and its components over a square of a plane, for both models.
 struct PlaneMap {
   MapPlane plane = MapPlane::MidPlane;
-  SampleLine line;                 // the same points across and up
-  std::vector<FieldValue> values;  // row by row, rows from the lowest up
-  const FieldValue& at(int column, int row) const {
-    return values[static_cast<std::size_t>(row) * line.count() + column];
+  SampleLine line;                  // the same points across and up
+  std::vector<FieldValue> values;   // the thin turn's, row by row, rows from the lowest up
+  std::vector<FieldValue> winding;  // the winding's, likewise; empty if not sampled
+  const std::vector<FieldValue>& of(FieldModel which) const {
+    return which == FieldModel::Winding ? winding : values;
+  }
+  const FieldValue& at(int column, int row, FieldModel which = FieldModel::ThinTurn) const {
+    return of(which)[static_cast<std::size_t>(row) * static_cast<std::size_t>(line.count()) +
+                     static_cast<std::size_t>(column)];
   }
   // The point of space at a cell.
   long double x(int column) const { return line.at(column); }
@@ -77,11 +97,29 @@ using CancelFlag = std::atomic<bool>;
 // arithmetic mode.
 std::optional<AxisProfile> SampleAxis(const CoilModel& model, SampleLine z,
                                       const CancelFlag& cancelled);
-// The map is sampled over one quarter of the square and mirrored: the turn
+// The map is sampled over one quarter of the square and mirrored: the coil
 // is symmetric about both axes of the plane, and mirroring keeps the map so
 // to the last bit, which computing the other quarters would not (the field
 // functions add the sides' terms in a fixed order).
+//
+// The rows of the quarter are shared among `threads` threads, every
+// threads-th row to each so that the costly rows near the coil spread
+// evenly; each cell is computed alone, so the map is the same to the bit
+// for any number of threads. Each thread sets the arithmetic mode itself.
+//
+// The thin turn's map alone is some hundred times quicker than with the
+// winding's; its `winding` is then empty.
+enum class MapModels { Both, ThinTurnOnly };
 std::optional<PlaneMap> SamplePlane(const CoilModel& model, MapPlane plane, SampleLine line,
-                                    const CancelFlag& cancelled);
+                                    const CancelFlag& cancelled, int threads = 1,
+                                    MapModels models = MapModels::Both);
+
+// One thread's share of SamplePlane: the quarter's rows firstRow,
+// firstRow + rowStep, ... (counted from the centre row), with their mirrors,
+// into a map whose vectors are already sized (the winding's left empty is
+// left out). False when `cancelled` was
+// set before the end.
+bool SamplePlaneRows(const CoilModel& model, PlaneMap& map, int firstRow, int rowStep,
+                     const CancelFlag& cancelled);
 
 }  // namespace tolvex

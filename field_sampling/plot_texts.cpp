@@ -23,9 +23,10 @@ const char* PlaneName(MapPlane plane) { return plane == MapPlane::MidPlane ? "z 
 
 }  // namespace
 
-std::string MapTitle(MapPlane plane) {
+std::string MapTitle(MapPlane plane, FieldModel model) {
   return std::string("Модуль индукции |B| в плоскости ") + PlaneName(plane) +
-         ", приближение тонкого витка";
+         (model == FieldModel::Winding ? ", обмотка по всему сечению"
+                                       : ", приближение тонкого витка");
 }
 
 std::array<std::string, 2> MapAxisTitles(MapPlane plane) {
@@ -46,9 +47,10 @@ Rgb ColourAt(double position) {
 
 Rgb NoValueColour() { return {170, 170, 170}; }
 
-Rgb CellColour(const FieldSamples& samples, int column, int row) {
-  const FieldValue& v = samples.map.at(column, row);
-  return v.defined && samples.range ? ColourAt(samples.range->position(v.Bmod)) : NoValueColour();
+Rgb CellColour(const FieldSamples& samples, int column, int row, FieldModel model) {
+  const FieldValue& v = samples.map.at(column, row, model);
+  const std::optional<ColourRange>& range = samples.rangeOf(model);
+  return v.defined && range ? ColourAt(range->position(v.Bmod)) : NoValueColour();
 }
 
 std::vector<double> NiceTicks(double from, double to, int wanted) {
@@ -72,21 +74,25 @@ std::string ValueText(long double value) { return FormatResult(value); }
 std::string MillimetreText(long double metres) { return ValueText((Ext(metres) * 1000).value()); }
 
 std::string ProfilePointText(const FieldSamples& samples, int index) {
-  const FieldValue& v = samples.profile.values.at(static_cast<std::size_t>(index));
+  const auto at = static_cast<std::size_t>(index);
   const std::string where =
       "x = 0, y = 0, z = " + MillimetreText(samples.profile.z.at(index)) + " мм";
-  if (!v.defined) return where + ": нет значения";
-  return where + ": Bz = " + ValueText(v.Bz) + " Тл, |B| = " + ValueText(v.Bmod) + " Тл";
+  const auto field = [](const FieldValue& v) {
+    if (!v.defined) return std::string("нет значения");
+    return "Bz = " + ValueText(v.Bz) + " Тл, |B| = " + ValueText(v.Bmod) + " Тл";
+  };
+  return where + ": тонкий виток " + field(samples.profile.values.at(at)) + "; обмотка " +
+         field(samples.profile.winding.at(at));
 }
 
-std::string MapCellText(const FieldSamples& samples, int column, int row) {
+std::string MapCellText(const FieldSamples& samples, int column, int row, FieldModel model) {
   const PlaneMap& map = samples.map;
   const std::string across = MillimetreText(map.x(column));
   const std::string where =
       map.plane == MapPlane::MidPlane
           ? "x = " + across + " мм, y = " + MillimetreText(map.y(row)) + " мм, z = 0"
           : "x = " + across + " мм, y = 0, z = " + MillimetreText(map.z(row)) + " мм";
-  const FieldValue& v = map.at(column, row);
+  const FieldValue& v = map.at(column, row, model);
   if (!v.defined) return where + ": нет значения (на витке)";
   return where + ": |B| = " + ValueText(v.Bmod) + " Тл";
 }

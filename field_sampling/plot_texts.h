@@ -14,7 +14,7 @@
 namespace tolvex::plot {
 
 inline constexpr const char* kProfileTitle =
-    "Индукция на оси катушки (x = y = 0), приближение тонкого витка";
+    "Индукция на оси катушки (x = y = 0): тонкий виток и обмотка";
 inline constexpr const char* kProfileName = "Индукция на оси катушки";
 inline constexpr const char* kMapName = "Карта модуля индукции";
 inline constexpr const char* kNoPictures = "Нет расчета";
@@ -24,8 +24,21 @@ inline constexpr const char* kNoValue = "нет значения";
 inline constexpr const char* kSampling = "Построение картин…";
 inline constexpr const char* kProfileAcross = "z, мм";
 inline constexpr const char* kProfileUp = "B, Тл";
-inline constexpr const char* kBzCurve = "Bz";
-inline constexpr const char* kModulusCurve = "|B|";
+
+// The profile's four curves: Bz and |B| of each model, in the order they
+// are drawn (the modulus dashed under the component), with their colours.
+struct Curve {
+  FieldModel model;
+  bool modulus;
+  std::uint8_t r, g, b;
+  const char* name;
+};
+inline constexpr std::array<Curve, 4> kCurves = {{
+    {FieldModel::ThinTurn, true, 230, 120, 20, "|B|, тонкий виток"},
+    {FieldModel::ThinTurn, false, 31, 119, 180, "Bz, тонкий виток"},
+    {FieldModel::Winding, true, 150, 40, 160, "|B|, обмотка"},
+    {FieldModel::Winding, false, 30, 140, 60, "Bz, обмотка"},
+}};
 
 // The formats the pictures and the samples are saved in, as a file
 // dialog's filters offer them, and the name a saved file is offered under.
@@ -41,8 +54,8 @@ inline constexpr std::array<SaveFormatText, 3> kSaveFormats = {{
 inline constexpr const char* kSaveName = "поле_катушки";
 inline constexpr const char* kSaveTitle = "Поле катушки";
 
-// The title of the map of a plane.
-std::string MapTitle(MapPlane plane);
+// The title of the map of a plane and a model.
+std::string MapTitle(MapPlane plane, FieldModel model);
 // The titles of the map's axes, across and up.
 std::array<std::string, 2> MapAxisTitles(MapPlane plane);
 
@@ -55,8 +68,8 @@ struct Rgb {
 Rgb ColourAt(double position);
 // The colour of a cell with no value (on the turn).
 Rgb NoValueColour();
-// The colour of one cell of the map.
-Rgb CellColour(const FieldSamples& samples, int column, int row);
+// The colour of one cell of the map of a model.
+Rgb CellColour(const FieldSamples& samples, int column, int row, FieldModel model);
 
 // Tick values about `wanted` apart over [from, to], at 1, 2 or 5 times a
 // power of ten, 0 exactly one of them when in range.
@@ -67,6 +80,6 @@ std::string MillimetreText(long double metres);
 
 // The cursor's read-out over a point of the profile and a cell of the map.
 std::string ProfilePointText(const FieldSamples& samples, int index);
-std::string MapCellText(const FieldSamples& samples, int column, int row);
+std::string MapCellText(const FieldSamples& samples, int column, int row, FieldModel model);
 
 }  // namespace tolvex::plot

@@ -1,12 +1,24 @@
 #include "background_sampling.h"
 
+#include <QThread>
+#include <algorithm>
+
 #include "arithmetic_mode.h"
 
 namespace tolvex {
 
-BackgroundSampling::BackgroundSampling(QObject* parent) : QObject(parent) {
-  // One at a time: a cancelled request ends at its next row, and the new one
-  // waits for that rather than sharing the two cores with it.
+namespace {
+
+// The map shares its rows among as many threads as there are cores: the
+// winding's field costs tens of microseconds a point.
+int MapThreads() { return std::clamp(QThread::idealThreadCount(), 1, 8); }
+
+}  // namespace
+
+BackgroundSampling::BackgroundSampling(QObject* parent)
+    : QObject(parent), mapThreads_(MapThreads()) {
+  // One request at a time: a cancelled request ends at its next row, and
+  // the new one waits for that rather than sharing the cores with it.
   pool_.setMaxThreadCount(1);
 }
 
@@ -26,10 +38,11 @@ void BackgroundSampling::request(const CoilModel& coil, MapPlane plane) {
   cancel();
   cancelRunning_ = std::make_shared<CancelFlag>(false);
   pending_ = true;
-  pool_.start([this, coil, plane, cancelled = cancelRunning_, generation = generation_] {
+  pool_.start([this, coil, plane, cancelled = cancelRunning_, generation = generation_,
+               threads = mapThreads_] {
     // The mode belongs to each thread; the x87 steps round as it says.
     SetArithmeticMode();
-    std::optional<FieldSamples> samples = SampleField(coil, plane, *cancelled);
+    std::optional<FieldSamples> samples = SampleField(coil, plane, *cancelled, threads);
     if (!samples) return;
     auto shared = std::make_shared<const FieldSamples>(std::move(*samples));
     QMetaObject::invokeMethod(

@@ -8,9 +8,9 @@
 
 namespace tolvex {
 
-// Samples the profile and the map on a thread of its own, so that the
-// window keeps answering while they compute. A new request cancels the one
-// running; only the newest request's samples are delivered.
+// Samples the profile and the map off the user-interface thread, the map
+// over every core, so that the window keeps answering while they compute. A new request cancels the
+// one running; only the newest request's samples are delivered.
 class BackgroundSampling : public QObject {
   Q_OBJECT
  public:
@@ -22,6 +22,8 @@ class BackgroundSampling : public QObject {
   // Drops the running request, if any: nothing more is delivered.
   void cancel();
   bool busy() const { return pending_; }
+  // How many threads share the map's rows; the samples are the same for any.
+  void setMapThreads(int threads) { mapThreads_ = threads; }
 
  signals:
   void sampled(std::shared_ptr<const FieldSamples> samples);
@@ -33,6 +35,7 @@ class BackgroundSampling : public QObject {
   std::shared_ptr<CancelFlag> cancelRunning_;
   quint64 generation_ = 0;
   bool pending_ = false;
+  int mapThreads_;
 };
 
 }  // namespace tolvex

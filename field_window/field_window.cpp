@@ -5,32 +5,41 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#include "arithmetic_mode.h"
 #include "background_sampling.h"
 #include "commands.h"
 #include "control_names.h"
+#include "errors.h"
 #include "field_saving.h"
 #include "form_commands.h"
 #include "map_plot.h"
 #include "number_text.h"
-#include "plot_texts.h"
+#include "outcome.h"
 #include "profile_plot.h"
+#include "winding_read_outs.h"
+#include "window_role.h"
 
 namespace tolvex {
 
 FieldWindow::FieldWindow(const FormView& coil, QWidget* parent)
-    : QDialog(parent), CoilWindowForm(coil), sampling_(new BackgroundSampling(this)) {
+    : QDialog(parent), coil_(coil), sampling_(new BackgroundSampling(this)) {
   // Before the form adds the children: changing the flags re-parents the
   // window, and Qt then polishes every child again.
   setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                  Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint);
   setModal(false);
+  PresentAsApplicationWindow(*this);
   setupUi(this);
   for (int i = 0; i < kEditCount; ++i) {
     const char* name = names::EditName(static_cast<Edit>(i));
     own_[static_cast<std::size_t>(i)] = findChild<QLineEdit*>(QString::fromLatin1(name));
   }
   nameEditsByCaptions();
-  StartCoilWindow(*this);
+  // The given value starts as the other window's, so that the first
+  // "Расчет" here shows what it shows.
+  eSource1->setText(QString::fromStdString(coil_.Text(Edit::Source1)));
+  eReady->setText(QString::fromUtf8(kStatusReady));
+  ShowSupplyCaptions(*this, Source());
   connectBindings();
   makeOnlyCheckedRadioTabStop();
 }
@@ -54,6 +63,11 @@ void FieldWindow::connectBindings() {
     if (checked) ShowSupplyCaptions(*this, SourceKind::CurrentSource);
   });
   connect(rbPlaneZ0, &QRadioButton::toggled, this, [this] { samplePictures(); });
+  // Both models' maps are sampled at once: the switch only changes the
+  // colours.
+  connect(rbMapWinding, &QRadioButton::toggled, this, [this](bool winding) {
+    pMap->setModel(winding ? FieldModel::Winding : FieldModel::ThinTurn);
+  });
   connect(sampling_, &BackgroundSampling::sampled, this, &FieldWindow::showSamples);
   for (FieldPlot* plot : {static_cast<FieldPlot*>(pAxis), static_cast<FieldPlot*>(pMap)})
     connect(plot, &FieldPlot::cursorText, lCursor, &QLabel::setText);
@@ -70,7 +84,7 @@ void FieldWindow::connectBindings() {
 // Of each pair of radio buttons Tab takes the checked one; the arrow keys
 // move between them.
 void FieldWindow::makeOnlyCheckedRadioTabStop() {
-  for (QRadioButton* button : {rbU, rbI, rbPlaneZ0, rbPlaneY0}) {
+  for (QRadioButton* button : {rbU, rbI, rbPlaneZ0, rbPlaneY0, rbMapWinding, rbMapThinTurn}) {
     const auto update = [button](bool checked) {
       button->setFocusPolicy(checked ? Qt::StrongFocus : Qt::ClickFocus);
     };
@@ -80,12 +94,55 @@ void FieldWindow::makeOnlyCheckedRadioTabStop() {
 }
 
 void FieldWindow::bCalcClick() {
-  computed_ = CalculateInCoilWindow(*this, model_);
-  if (computed_) {
-    samplePictures();
-  } else {
-    clearPictures();
+  // The command writes K0 once the coil is computed, before the field at
+  // the point: a K0 from this run tells a fault there from one before.
+  unshown_[static_cast<std::size_t>(Edit::K0)].clear();
+  const CalculateOutcome outcome = CalculateCatchingErrors(*this, model_);
+  const bool coilComputed = !unshown_[static_cast<std::size_t>(Edit::K0)].empty();
+  switch (outcome.kind) {
+    case CalculateOutcome::Kind::Ready:
+      computed_ = true;
+      showWindingReadOuts();
+      samplePictures();
+      return;
+    case CalculateOutcome::Kind::CheckFailed:
+      // The command has shown the check's message and emptied the read-outs.
+      clearWindingReadOuts();
+      break;
+    case CalculateOutcome::Kind::Error:
+      ClearResults(*this);
+      eReady->setText(QString::fromStdString(outcome.message));
+      // On the lumped turn's sides its field faults; the winding's has a
+      // value there, in the copper, and it is shown all the same.
+      if (coilComputed) {
+        showWindingReadOuts();
+      } else {
+        clearWindingReadOuts();
+      }
+      break;
   }
+  computed_ = false;
+  clearPictures();
+}
+
+void FieldWindow::showWindingReadOuts() {
+  try {
+    for (const WindingReadOut& readOut : WindingReadOuts(model_))
+      windingReadOut(readOut.control)->setText(QString::fromStdString(readOut.text));
+  } catch (const Error&) {
+    // Should the arithmetic fault here too, the column stays empty beside
+    // the thin turn's.
+    ResetArithmeticState();
+    clearWindingReadOuts();
+  }
+}
+
+void FieldWindow::clearWindingReadOuts() {
+  for (const char* control : kWindingReadOutControls) windingReadOut(control)->clear();
+}
+
+QLineEdit* FieldWindow::windingReadOut(const char* control) const {
+  return findChild<QLineEdit*>(QString::fromLatin1(control));
 }
 
 MapPlane FieldWindow::plane() const {
@@ -96,7 +153,7 @@ MapPlane FieldWindow::plane() const {
 // point the read-outs show.
 void FieldWindow::samplePictures() {
   if (!computed_) return;
-  lCursor->setText(QString::fromUtf8(plot::kSampling));
+  lCursor->setText(QStringLiteral("Построение картин…"));
   sampling_->request(model_, plane());
 }
 
@@ -140,12 +197,19 @@ void FieldWindow::done(int result) {
 
 QLineEdit* FieldWindow::own(Edit field) const { return own_[static_cast<std::size_t>(field)]; }
 
-bool FieldWindow::Shows(Edit field) const { return own(field) != nullptr; }
+std::string FieldWindow::Text(Edit field) const {
+  if (QLineEdit* edit = own(field)) return edit->text().toStdString();
+  // The coil as the other form has it at this moment.
+  if (IsInput(field)) return coil_.Text(field);
+  return unshown_[static_cast<std::size_t>(field)];
+}
 
-std::string FieldWindow::OwnText(Edit field) const { return own(field)->text().toStdString(); }
-
-void FieldWindow::SetOwnText(Edit field, const std::string& text) {
-  own(field)->setText(QString::fromStdString(text));
+void FieldWindow::SetText(Edit field, const std::string& text) {
+  if (QLineEdit* edit = own(field)) {
+    edit->setText(QString::fromStdString(text));
+  } else {
+    unshown_[static_cast<std::size_t>(field)] = text;
+  }
 }
 
 SourceKind FieldWindow::Source() const {

@@ -6,8 +6,8 @@
 #include <optional>
 
 #include "coil_model.h"
-#include "coil_window_form.h"
 #include "field_samples.h"
+#include "form_controls.h"
 #include "ui_field_window.h"
 
 namespace tolvex {
@@ -21,10 +21,14 @@ class BackgroundSampling;
 // main window's command run against this form, with its outcome shown in
 // the status line: never an error box, never a change to the other form.
 //
+// Beside the thin turn's read-outs stand the winding's, its field spread
+// over the section, which has a value in the copper too; the pictures show
+// both models.
+//
 // Its layout is fixed (field_window.ui), the controls members under their
 // own names. A QDialog for its keyboard handling: Enter presses "Расчет",
-// Esc closes.
-class FieldWindow : public QDialog, private Ui::TfField, private CoilWindowForm {
+// Esc closes; a window, not a dialog, to screen readers.
+class FieldWindow : public QDialog, private Ui::TfField, private FormControls {
   Q_OBJECT
 
  public:
@@ -50,25 +54,32 @@ class FieldWindow : public QDialog, private Ui::TfField, private CoilWindowForm 
   void nameEditsByCaptions();
   void connectBindings();
   void makeOnlyCheckedRadioTabStop();
+  // The winding's column of read-outs, beside the thin turn's.
+  void showWindingReadOuts();
+  void clearWindingReadOuts();
+  QLineEdit* windingReadOut(const char* control) const;
   void showSamples(std::shared_ptr<const FieldSamples> samples);
   void clearPictures();
   void samplePictures();
   // A point chosen on a picture becomes the point and is computed.
   void choosePoint(long double x, long double y, long double z);
 
-  // CoilWindowForm
-  bool Shows(Edit field) const override;
-  std::string OwnText(Edit field) const override;
-  void SetOwnText(Edit field, const std::string& text) override;
+  // FormControls
+  std::string Text(Edit field) const override;
+  void SetText(Edit field, const std::string& text) override;
   SourceKind Source() const override;
   void SetCaption(const std::string& control, const std::string& text) override;
   void Check(const std::string& control) override;
   // This window's own field for `field`, or null when it is kept aside.
   QLineEdit* own(Edit field) const;
 
+  const FormView& coil_;
   CoilModel model_;
   bool computed_ = false;  // the last "Расчет" succeeded
   std::shared_ptr<const FieldSamples> samples_;
+  // The read-outs of the coil itself that "Расчет" writes and this window
+  // does not show (N, R, j, ...): kept here, never shown.
+  std::array<std::string, kEditCount> unshown_;
 
   // This window's edit box of each Edit, null for those it does not show.
   std::array<QLineEdit*, kEditCount> own_{};

@@ -6,7 +6,6 @@
 
 #include "colour_map.h"
 #include "plot_axes.h"
-#include "plot_texts.h"
 
 namespace tolvex {
 
@@ -34,6 +33,10 @@ MapLayout LayoutOf(const QRectF& area, const FieldSamples& s) {
   layout.up = {-edge, edge, layout.plot.bottom(), layout.plot.top()};
   layout.bar = QRectF(layout.plot.right() + 14, layout.plot.top(), kBarWidth, side);
   return layout;
+}
+
+QString PlaneName(MapPlane plane) {
+  return plane == MapPlane::MidPlane ? QStringLiteral("z = 0") : QStringLiteral("y = 0");
 }
 
 QPointF At(const MapLayout& layout, long double across, long double up) {
@@ -83,13 +86,15 @@ void DrawPoint(QPainter& painter, const MapLayout& layout, const FieldSamples& s
   painter.drawLine(p - QPointF(0, 10), p + QPointF(0, 10));
 }
 
-void DrawScale(QPainter& painter, const MapLayout& layout, const FieldSamples& s) {
+void DrawScale(QPainter& painter, const MapLayout& layout, const FieldSamples& s,
+               FieldModel model) {
+  const std::optional<ColourRange>& range = s.rangeOf(model);
   const QFontMetricsF metrics(painter.font());
   const QRectF bar = layout.bar;
   painter.setPen(Qt::black);
   painter.drawText(QPointF(bar.left(), bar.top() - metrics.descent() - 3),
-                   QString::fromUtf8(plot::kScaleTitle));
-  if (!s.range) return;
+                   QStringLiteral("|B|, Тл"));
+  if (!range) return;
   for (int y = 0; y < static_cast<int>(bar.height()); ++y) {
     const double share = 1 - (y + 0.5) / bar.height();
     painter.fillRect(QRectF(bar.left(), bar.top() + y, bar.width(), 1), ColourAt(share));
@@ -101,29 +106,33 @@ void DrawScale(QPainter& painter, const MapLayout& layout, const FieldSamples& s
   // the logarithm as the colours; above the top the colour stays, hence "≥".
   constexpr int kLabels = 5;
   for (int k = 0; k < kLabels; ++k) {
-    const long double value = s.range->valueAt(static_cast<double>(k) / (kLabels - 1));
+    const long double value = range->valueAt(static_cast<double>(k) / (kLabels - 1));
     const double y = bar.bottom() - bar.height() * k / (kLabels - 1);
     painter.drawLine(QPointF(bar.right(), y), QPointF(bar.right() + 4, y));
     const QString label = (k == kLabels - 1 ? QStringLiteral("≥ ") : QString()) + ValueText(value);
     painter.drawText(QPointF(bar.right() + 6, y + metrics.ascent() / 2 - 1), label);
   }
-  // The colour of the cells on the turn.
+  // The colour of the cells on the turn: only the lumped turn has them.
+  if (model == FieldModel::Winding) return;
   const QRectF swatch(bar.left(), bar.bottom() + 14, bar.width(), 10);
   painter.fillRect(swatch, NoValueColour());
   painter.drawRect(swatch);
-  painter.drawText(QPointF(swatch.right() + 6, swatch.bottom()), QString::fromUtf8(plot::kNoValue));
+  painter.drawText(QPointF(swatch.right() + 6, swatch.bottom()), QStringLiteral("нет значения"));
 }
 
 }  // namespace
 
-QImage MapImage(const FieldSamples& s) {
+QImage MapImage(const FieldSamples& s, FieldModel model) {
+  const std::optional<ColourRange>& range = s.rangeOf(model);
   const int n = s.map.line.count();
   QImage image(n, n, QImage::Format_RGB32);
   for (int row = 0; row < n; ++row) {
     auto* line = reinterpret_cast<QRgb*>(image.scanLine(n - 1 - row));
     for (int column = 0; column < n; ++column) {
-      const plot::Rgb colour = plot::CellColour(s, column, row);
-      line[column] = qRgb(colour.r, colour.g, colour.b);
+      const FieldValue& v = s.map.at(column, row, model);
+      const QColor colour =
+          v.defined && range ? ColourAt(range->position(v.Bmod)) : NoValueColour();
+      line[column] = colour.rgb();
     }
   }
   return image;
@@ -131,25 +140,44 @@ QImage MapImage(const FieldSamples& s) {
 
 MapPlot::MapPlot(QWidget* parent) : FieldPlot(parent) {
   setObjectName(QStringLiteral("pMap"));
-  setAccessibleName(QString::fromUtf8(plot::kMapName));
+  setAccessibleName(QStringLiteral("Карта модуля индукции"));
   setMinimumSize(360, 300);
 }
 
-void MapPlot::samplesChanged() { cells_ = samples() ? MapImage(*samples()) : QImage(); }
+void MapPlot::samplesChanged() { cells_ = samples() ? MapImage(*samples(), model_) : QImage(); }
+
+void MapPlot::setModel(FieldModel model) {
+  if (model == model_) return;
+  model_ = model;
+  samplesChanged();
+  // The cursor's text tells the value of the model on show.
+  if (cursor()) setCursor(cursor());
+  update();
+}
+
+QString MapPlot::title() const {
+  const FieldSamples* s = samples();
+  if (!s) return QStringLiteral("Модуль индукции |B|");
+  const QString plane = PlaneName(s->map.plane);
+  return model_ == FieldModel::Winding
+             ? QStringLiteral("Модуль индукции |B| в плоскости %1, обмотка по всему сечению")
+                   .arg(plane)
+             : QStringLiteral("Модуль индукции |B| в плоскости %1, приближение тонкого витка")
+                   .arg(plane);
+}
 
 void MapPlot::draw(QPainter& painter, const QRectF& area, bool withCursor) const {
   painter.save();
   const FieldSamples* s = samples();
+  DrawTitle(painter, area, title());
   if (!s) {
-    DrawTitle(painter, area, QString::fromUtf8(plot::kMapUntitled));
-    DrawPlaceholder(painter, area, QString::fromUtf8(plot::kNoPictures));
+    DrawPlaceholder(painter, area, QStringLiteral("Нет расчета"));
     painter.restore();
     return;
   }
-  DrawTitle(painter, area, QString::fromStdString(plot::MapTitle(s->map.plane)));
   const MapLayout layout = LayoutOf(area, *s);
   // Sharp squares: each is one sample, not a blend of its neighbours.
-  painter.drawImage(layout.plot, cells_.isNull() ? MapImage(*s) : cells_);
+  painter.drawImage(layout.plot, cells_.isNull() ? MapImage(*s, model_) : cells_);
   painter.setRenderHint(QPainter::Antialiasing);
   painter.save();
   painter.setClipRect(layout.plot);
@@ -162,10 +190,9 @@ void MapPlot::draw(QPainter& painter, const QRectF& area, bool withCursor) const
   }
   painter.restore();
   painter.setPen(Qt::black);
-  const auto titles = plot::MapAxisTitles(s->map.plane);
-  DrawAxes(painter, layout.plot, layout.across, layout.up, QString::fromStdString(titles[0]),
-           QString::fromStdString(titles[1]));
-  DrawScale(painter, layout, *s);
+  DrawAxes(painter, layout.plot, layout.across, layout.up, QStringLiteral("x, мм"),
+           s->map.plane == MapPlane::MidPlane ? QStringLiteral("y, мм") : QStringLiteral("z, мм"));
+  DrawScale(painter, layout, *s, model_);
   painter.restore();
 }
 
@@ -180,7 +207,16 @@ QRectF MapPlot::cellRect(const QRectF& area, QPoint cell) const {
 QRectF MapPlot::scaleBarRect(const QRectF& area) const { return LayoutOf(area, *samples()).bar; }
 
 QString MapPlot::describe(QPoint cell) const {
-  return QString::fromStdString(plot::MapCellText(*samples(), cell.x(), cell.y()));
+  const FieldSamples& s = *samples();
+  const QString where =
+      s.map.plane == MapPlane::MidPlane
+          ? QStringLiteral("x = %1 мм, y = %2 мм, z = 0")
+                .arg(MillimetreText(s.map.x(cell.x())), MillimetreText(s.map.y(cell.y())))
+          : QStringLiteral("x = %1 мм, y = 0, z = %2 мм")
+                .arg(MillimetreText(s.map.x(cell.x())), MillimetreText(s.map.z(cell.y())));
+  const FieldValue& v = s.map.at(cell.x(), cell.y(), model_);
+  if (!v.defined) return where + QStringLiteral(": нет значения (на витке)");
+  return where + QStringLiteral(": |B| = %1 Тл").arg(ValueText(v.Bmod));
 }
 
 std::optional<QPoint> MapPlot::cellAt(QPointF position) const {

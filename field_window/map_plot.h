@@ -6,14 +6,20 @@
 
 namespace tolvex {
 
-// |B| over a plane as colours, with the turn, the winding, the point and
-// the colour scale.
+// |B| over a plane as colours, of the winding or of the thin turn, with the
+// turn, the winding's outline, the point and the colour scale.
 class MapPlot : public FieldPlot {
   Q_OBJECT
  public:
   explicit MapPlot(QWidget* parent = nullptr);
   void draw(QPainter& painter, const QRectF& area, bool withCursor) const override;
   QString describe(QPoint cell) const override;
+
+  // Which model's field the colours show; the winding's at first.
+  void setModel(FieldModel model);
+  FieldModel model() const { return model_; }
+  // The picture's title: the plane and the model.
+  QString title() const;
 
   // Where a sample is drawn in a picture of `area`, for the picture test.
   QRectF cellRect(const QRectF& area, QPoint cell) const;
@@ -29,9 +35,10 @@ class MapPlot : public FieldPlot {
 
  private:
   QImage cells_;
+  FieldModel model_ = FieldModel::Winding;
 };
 
-// One pixel per sample, the lowest row at the bottom.
-QImage MapImage(const FieldSamples& samples);
+// One pixel per sample of one model, the lowest row at the bottom.
+QImage MapImage(const FieldSamples& samples, FieldModel model);
 
 }  // namespace tolvex

@@ -6,15 +6,28 @@
 #include <cmath>
 
 #include "plot_axes.h"
-#include "plot_texts.h"
 
 namespace tolvex {
 
 namespace {
 
-const QColor kBzColour(31, 119, 180);
-const QColor kModulusColour(230, 120, 20);
 const QColor kPointColour(200, 30, 30);
+
+// The four curves: Bz and |B| of each model. On the axis |B| is |Bz|, so
+// the modulus is dashed over the component.
+struct CurveStyle {
+  FieldModel model;
+  bool modulus;
+  QColor colour;
+  Qt::PenStyle style;
+  const char* name;
+};
+const CurveStyle kCurves[] = {
+    {FieldModel::ThinTurn, true, QColor(230, 120, 20), Qt::DashLine, "|B|, тонкий виток"},
+    {FieldModel::ThinTurn, false, QColor(31, 119, 180), Qt::SolidLine, "Bz, тонкий виток"},
+    {FieldModel::Winding, true, QColor(150, 40, 160), Qt::DashLine, "|B|, обмотка"},
+    {FieldModel::Winding, false, QColor(30, 140, 60), Qt::SolidLine, "Bz, обмотка"},
+};
 
 struct ProfileLayout {
   QRectF plot;
@@ -29,10 +42,12 @@ ProfileLayout LayoutOf(const QRectF& area, const FieldSamples& s) {
   const double halfWidth = static_cast<double>(s.profile.z.halfWidth) * 1000;
   layout.z = {-halfWidth, halfWidth, layout.plot.left(), layout.plot.right()};
   double low = 0, high = 0;
-  for (const FieldValue& v : s.profile.values) {
-    if (!v.defined) continue;
-    low = std::min(low, static_cast<double>(v.Bz));
-    high = std::max(high, static_cast<double>(v.Bmod));
+  for (const FieldModel model : {FieldModel::ThinTurn, FieldModel::Winding}) {
+    for (const FieldValue& v : s.profile.of(model)) {
+      if (!v.defined) continue;
+      low = std::min(low, static_cast<double>(v.Bz));
+      high = std::max(high, static_cast<double>(v.Bmod));
+    }
   }
   if (!(high > low)) high = low + 1;
   const double margin = (high - low) * 0.06;
@@ -40,17 +55,23 @@ ProfileLayout LayoutOf(const QRectF& area, const FieldSamples& s) {
   return layout;
 }
 
-QPainterPath Curve(const FieldSamples& s, const ProfileLayout& layout, bool modulus) {
+QPointF PointOf(const FieldSamples& s, const ProfileLayout& layout, const FieldValue& v, int i,
+                bool modulus) {
+  return {layout.z.pixel(static_cast<double>(s.profile.z.at(i)) * 1000),
+          layout.b.pixel(static_cast<double>(modulus ? v.Bmod : v.Bz))};
+}
+
+QPainterPath Curve(const FieldSamples& s, const ProfileLayout& layout, FieldModel model,
+                   bool modulus) {
   QPainterPath path;
   bool drawing = false;
   for (int i = 0; i < s.profile.z.count(); ++i) {
-    const FieldValue& v = s.profile.values[static_cast<std::size_t>(i)];
+    const FieldValue& v = s.profile.of(model)[static_cast<std::size_t>(i)];
     if (!v.defined) {
       drawing = false;
       continue;
     }
-    const QPointF p(layout.z.pixel(static_cast<double>(s.profile.z.at(i)) * 1000),
-                    layout.b.pixel(static_cast<double>(modulus ? v.Bmod : v.Bz)));
+    const QPointF p = PointOf(s, layout, v, i, modulus);
     if (drawing) {
       path.lineTo(p);
     } else {
@@ -61,17 +82,56 @@ QPainterPath Curve(const FieldSamples& s, const ProfileLayout& layout, bool modu
   return path;
 }
 
+QColor ColourOf(FieldModel model, bool modulus) {
+  for (const CurveStyle& curve : kCurves) {
+    if (curve.model == model && curve.modulus == modulus) return curve.colour;
+  }
+  return {};
+}
+
+void DrawDot(QPainter& painter, QPointF at, const QColor& colour) {
+  painter.setPen(QPen(colour, 2));
+  painter.setBrush(colour);
+  painter.drawEllipse(at, 4, 4);
+  painter.setBrush(Qt::NoBrush);
+}
+
+// The point's z, and the field on the axis there: a dot on each model's Bz
+// curve, and beside the thin turn's both values.
+void DrawPointMarks(QPainter& painter, const ProfileLayout& layout, const FieldSamples& s) {
+  const double pointZ = layout.z.pixel(static_cast<double>(s.coil.z) * 1000);
+  painter.setPen(QPen(kPointColour, 1, Qt::DashLine));
+  painter.drawLine(QPointF(pointZ, layout.plot.top()), QPointF(pointZ, layout.plot.bottom()));
+  const FieldValue& winding = s.windingOnAxisAtPointZ;
+  if (winding.defined) {
+    DrawDot(painter, QPointF(pointZ, layout.b.pixel(static_cast<double>(winding.Bz))),
+            ColourOf(FieldModel::Winding, false));
+  }
+  if (!s.onAxisAtPointZ.defined) return;
+  const QPointF mark(pointZ, layout.b.pixel(static_cast<double>(s.onAxisAtPointZ.Bz)));
+  DrawDot(painter, mark, kPointColour);
+  // Beside the mark, below it when it sits at the top.
+  const double below = mark.y() - layout.plot.top() < 24 ? 20 : -8;
+  const QPointF at = mark + QPointF(8, below);
+  painter.drawText(at, QStringLiteral("z = %1 мм: Bz = %2 Тл, тонкий виток")
+                           .arg(MillimetreText(s.coil.z), ValueText(s.onAxisAtPointZ.Bz)));
+  if (winding.defined) {
+    painter.drawText(at + QPointF(0, QFontMetricsF(painter.font()).height()),
+                     QStringLiteral("Bz = %1 Тл, обмотка").arg(ValueText(winding.Bz)));
+  }
+}
+
 void DrawLegend(QPainter& painter, const QRectF& plot) {
   const QFontMetricsF metrics(painter.font());
-  const double x = plot.right() - 120;
+  // Top left: the curves peak in the middle, and the point's label goes
+  // right of its mark.
+  const double x = plot.left() + 12;
   double y = plot.top() + 14;
-  for (const auto& [colour, style, name] :
-       {std::tuple{kBzColour, Qt::SolidLine, QString::fromUtf8(plot::kBzCurve)},
-        std::tuple{kModulusColour, Qt::DashLine, QString::fromUtf8(plot::kModulusCurve)}}) {
-    painter.setPen(QPen(colour, 2, style));
+  for (const CurveStyle& curve : kCurves) {
+    painter.setPen(QPen(curve.colour, 2, curve.style));
     painter.drawLine(QPointF(x, y), QPointF(x + 28, y));
     painter.setPen(Qt::black);
-    painter.drawText(QPointF(x + 34, y + metrics.ascent() / 2 - 1), name);
+    painter.drawText(QPointF(x + 34, y + metrics.ascent() / 2 - 1), QString::fromUtf8(curve.name));
     y += metrics.height() + 2;
   }
 }
@@ -80,23 +140,24 @@ void DrawLegend(QPainter& painter, const QRectF& plot) {
 
 ProfilePlot::ProfilePlot(QWidget* parent) : FieldPlot(parent) {
   setObjectName(QStringLiteral("pAxis"));
-  setAccessibleName(QString::fromUtf8(plot::kProfileName));
+  setAccessibleName(QStringLiteral("Индукция на оси катушки"));
 }
 
 void ProfilePlot::draw(QPainter& painter, const QRectF& area, bool withCursor) const {
   painter.save();
   painter.setRenderHint(QPainter::Antialiasing);
-  DrawTitle(painter, area, QString::fromUtf8(plot::kProfileTitle));
+  DrawTitle(painter, area,
+            QStringLiteral("Индукция на оси катушки (x = y = 0): тонкий виток и обмотка"));
   const FieldSamples* s = samples();
   if (!s) {
-    DrawPlaceholder(painter, area, QString::fromUtf8(plot::kNoPictures));
+    DrawPlaceholder(painter, area, QStringLiteral("Нет расчета"));
     painter.restore();
     return;
   }
   const ProfileLayout layout = LayoutOf(area, *s);
   painter.setPen(Qt::black);
-  DrawAxes(painter, layout.plot, layout.z, layout.b, QString::fromUtf8(plot::kProfileAcross),
-           QString::fromUtf8(plot::kProfileUp));
+  DrawAxes(painter, layout.plot, layout.z, layout.b, QStringLiteral("z, мм"),
+           QStringLiteral("B, Тл"));
   painter.save();
   painter.setClipRect(layout.plot);
   if (layout.b.from < 0) {
@@ -104,27 +165,12 @@ void ProfilePlot::draw(QPainter& painter, const QRectF& area, bool withCursor) c
     const double zero = layout.b.pixel(0);
     painter.drawLine(QPointF(layout.plot.left(), zero), QPointF(layout.plot.right(), zero));
   }
-  painter.setPen(QPen(kModulusColour, 2, Qt::DashLine));
-  painter.drawPath(Curve(*s, layout, true));
-  painter.setPen(QPen(kBzColour, 2));
-  painter.drawPath(Curve(*s, layout, false));
-
-  // The point's z, and the field on the axis there.
-  const double pointZ = layout.z.pixel(static_cast<double>(s->coil.z) * 1000);
-  painter.setPen(QPen(kPointColour, 1, Qt::DashLine));
-  painter.drawLine(QPointF(pointZ, layout.plot.top()), QPointF(pointZ, layout.plot.bottom()));
-  if (s->onAxisAtPointZ.defined) {
-    const QPointF mark(pointZ, layout.b.pixel(static_cast<double>(s->onAxisAtPointZ.Bz)));
-    painter.setPen(QPen(kPointColour, 2));
-    painter.setBrush(kPointColour);
-    painter.drawEllipse(mark, 4, 4);
-    painter.setBrush(Qt::NoBrush);
-    // Beside the mark, below it when it sits at the top.
-    const double below = mark.y() - layout.plot.top() < 24 ? 20 : -8;
-    painter.drawText(mark + QPointF(8, below),
-                     QStringLiteral("z = %1 мм: Bz = %2 Тл")
-                         .arg(MillimetreText(s->coil.z), ValueText(s->onAxisAtPointZ.Bz)));
+  for (const CurveStyle& curve : kCurves) {
+    painter.setPen(QPen(curve.colour, 2, curve.style));
+    painter.drawPath(Curve(*s, layout, curve.model, curve.modulus));
   }
+
+  DrawPointMarks(painter, layout, *s);
   if (withCursor && cursor()) {
     const double x = layout.z.pixel(static_cast<double>(s->profile.z.at(cursor()->x())) * 1000);
     painter.setPen(QPen(Qt::black, 1, Qt::DotLine));
@@ -135,8 +181,25 @@ void ProfilePlot::draw(QPainter& painter, const QRectF& area, bool withCursor) c
   painter.restore();
 }
 
+QPointF ProfilePlot::curvePoint(const QRectF& area, FieldModel model, bool modulus, int i) const {
+  const FieldSamples& s = *samples();
+  return PointOf(s, LayoutOf(area, s), s.profile.of(model)[static_cast<std::size_t>(i)], i,
+                 modulus);
+}
+
+QColor ProfilePlot::curveColour(FieldModel model, bool modulus) { return ColourOf(model, modulus); }
+
 QString ProfilePlot::describe(QPoint cell) const {
-  return QString::fromStdString(plot::ProfilePointText(*samples(), cell.x()));
+  const FieldSamples* s = samples();
+  const auto at = static_cast<std::size_t>(cell.x());
+  const QString where =
+      QStringLiteral("x = 0, y = 0, z = %1 мм").arg(MillimetreText(s->profile.z.at(cell.x())));
+  const auto field = [](const FieldValue& v) {
+    if (!v.defined) return QStringLiteral("нет значения");
+    return QStringLiteral("Bz = %1 Тл, |B| = %2 Тл").arg(ValueText(v.Bz), ValueText(v.Bmod));
+  };
+  return where + QStringLiteral(": тонкий виток %1; обмотка %2")
+                     .arg(field(s->profile.values[at]), field(s->profile.winding[at]));
 }
 
 std::optional<QPoint> ProfilePlot::cellAt(QPointF position) const {

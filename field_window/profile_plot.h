@@ -4,13 +4,19 @@
 
 namespace tolvex {
 
-// Bz and |B| along the coil axis, with the point's z marked.
+// Bz and |B| along the coil axis, of the thin turn and of the winding, with
+// the point's z marked.
 class ProfilePlot : public FieldPlot {
   Q_OBJECT
  public:
   explicit ProfilePlot(QWidget* parent = nullptr);
   void draw(QPainter& painter, const QRectF& area, bool withCursor) const override;
   QString describe(QPoint cell) const override;
+
+  // Where the curve of a model's Bz or |B| passes sample i in a picture of
+  // `area`, and its colour, for the picture test.
+  QPointF curvePoint(const QRectF& area, FieldModel model, bool modulus, int i) const;
+  static QColor curveColour(FieldModel model, bool modulus);
 
  protected:
   std::optional<QPoint> cellAt(QPointF position) const override;

@@ -27,20 +27,24 @@ void StartCoilWindow(CoilWindowForm& form) {
   ShowSupplyCaptions(form, form.Source());
 }
 
-bool CalculateInCoilWindow(FormControls& form, CoilModel& model) {
+CoilWindowOutcome CalculateInCoilWindow(FormControls& form, CoilModel& model) {
+  // The command writes K0 once the coil is computed, before the field at
+  // the point: a K0 from this run tells a fault there from one before.
+  form.SetText(Edit::K0, "");
   const CalculateOutcome outcome = CalculateCatchingErrors(form, model);
+  const bool coilComputed = !form.Text(Edit::K0).empty();
   switch (outcome.kind) {
     case CalculateOutcome::Kind::Ready:
-      return true;
+      return {true, true};
     case CalculateOutcome::Kind::CheckFailed:
       // The command has shown the check's message and emptied the read-outs.
-      return false;
+      return {false, false};
     case CalculateOutcome::Kind::Error:
       ClearResults(form);
       form.SetText(Edit::Ready, outcome.message);
-      return false;
+      return {false, coilComputed};
   }
-  return false;
+  return {};
 }
 
 }  // namespace tolvex

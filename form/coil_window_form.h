@@ -39,10 +39,19 @@ class CoilWindowForm : public FormControls {
 // ready status and the source's captions.
 void StartCoilWindow(CoilWindowForm& form);
 
+// How "Расчет" in such a window ended.
+struct CoilWindowOutcome {
+  // The read-outs are computed: the model holds the coil and the point
+  // they show.
+  bool computed = false;
+  // The coil itself was computed by this run (its K0 is written), even if
+  // the field at the point then faulted.
+  bool coilComputed = false;
+};
+
 // "Расчет" in such a window: the main window's command against this form,
 // its outcome in the status line, never an error box and never a change to
-// the coil's form. True when the read-outs are computed (the model then
-// holds the coil and the point they show).
-bool CalculateInCoilWindow(FormControls& form, CoilModel& model);
+// the coil's form.
+CoilWindowOutcome CalculateInCoilWindow(FormControls& form, CoilModel& model);
 
 }  // namespace tolvex

@@ -22,6 +22,7 @@
 #include "own_number_texts.h"
 #include "screen_reader.h"
 #include "whole_text_selection.h"
+#include "winding_window_opener.h"
 #include "window_palette.h"
 
 namespace tolvex {
@@ -157,6 +158,7 @@ void TfTolvex_V10::offerCopying() {
   }
   OfferCopyingValues(*this, values, readOuts);
   OfferFieldWindow(*this, *Image1, *bCalc, *this, readOuts);
+  OfferWindingWindow(*this, *Image1, *bCalc, *this, readOuts, {rbCu, rbAl, rbFe});
   OfferEditMenus(*this);
 }
 

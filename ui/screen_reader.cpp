@@ -1,7 +1,6 @@
 #include "screen_reader.h"
 
 #include <QAccessible>
-#include <QAccessibleWidget>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -10,18 +9,14 @@
 #include "commands.h"
 #include "edit_accessible.h"
 #include "edit_caption.h"
+#include "window_role.h"
 
 namespace tolvex {
 
 namespace {
 
-// Marks the window that is presented as the application's own.
-constexpr const char* kApplicationWindow = "tolvexApplicationWindow";
-
 QAccessibleInterface* WindowAccessible(const QString& className, QObject* object) {
   if (QAccessibleInterface* announcer = NewAnnouncerAccessible(object)) return announcer;
-  if (object->property(kApplicationWindow).toBool())
-    return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Window);
   // A line edit, not a control built on one.
   if (className == QLatin1String("QLineEdit"))
     return NewEditAccessible(*static_cast<QLineEdit*>(object));
@@ -44,7 +39,7 @@ void AnnounceStatusChanges(QWidget& window, QLineEdit& statusLine) {
 }
 
 void InstallScreenReaderInterfaces(QWidget& window) {
-  window.setProperty(kApplicationWindow, true);
+  PresentAsApplicationWindow(window);
   // Qt forgets its factories with the application object, which may be made
   // again (for the scale): installed with every window; Qt keeps one of each.
   QAccessible::installFactory(&WindowAccessible);

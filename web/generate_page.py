@@ -107,7 +107,8 @@ class Layout:
         self.stretch = [int(v) for v in (node.get("stretch") or "").split(",") if v]
         self.items = []
         for item in node.findall("item"):
-            cell = tuple(int(item.get(k, d)) for k, d in (("row", 0), ("column", 0), ("colspan", 1)))
+            cell = tuple(int(item.get(k, d))
+                         for k, d in (("row", 0), ("column", 0), ("colspan", 1), ("rowspan", 1)))
             child = item[0]
             if child.tag == "widget":
                 content = Widget(child, owner, self.name)
@@ -261,10 +262,16 @@ class Page:
     def layout(self, layout):
         """A box layout as a flex box, its stretch factors as flex-grow; a
         form layout as a grid of captions and fields."""
-        if layout.kind == "QFormLayout":
-            out = [f'<div class="formgrid">']
-            for content, (row, column, span) in layout.items:
-                place = f"grid-row:{row + 1};grid-column:{column + 1} / span {span}"
+        if layout.kind in ("QFormLayout", "QGridLayout"):
+            columns = max((column + span for _, (_, column, span, _) in layout.items), default=1)
+            template = f"auto repeat({max(columns - 1, 1)}, minmax(90px, 1fr))"
+            out = [f'<div class="formgrid" style="grid-template-columns:{template}">']
+            # Every item has its cell, so the elements can follow the Tab
+            # order, which may run down a column rather than along a row.
+            items = sorted(layout.items, key=lambda item: self.item_order(item[0]))
+            for content, (row, column, span, rows) in items:
+                place = (f"grid-row:{row + 1} / span {rows};"
+                         f"grid-column:{column + 1} / span {span}")
                 out.append(f'<div class="cell" style="{place}">')
                 out.extend(self.item(content))
                 out.append("</div>")
@@ -280,6 +287,13 @@ class Page:
             out.extend(self.item(content))
             out.append("</div>")
         return out + ["</div>"]
+
+    def item_order(self, content):
+        if isinstance(content, Widget):
+            return self.order_key(content)
+        if isinstance(content, Layout):
+            return min((self.order_key(w) for w in content.widgets()), default=10**6)
+        return 10**6
 
     def item(self, content):
         if content is None:

@@ -104,8 +104,6 @@
 
   // --- drawing ------------------------------------------------------------
 
-  const kBz = 'rgb(31,119,180)';
-  const kModulus = 'rgb(230,120,20)';
   const kPoint = 'rgb(200,30,30)';
   const rgb = (c) => `rgb(${c[0]},${c[1]},${c[2]})`;
 
@@ -188,10 +186,13 @@
       new ResizeObserver(() => this.draw()).observe(this.profile);
     }
 
+    // The map shows the winding's field or the thin turn's, as its switch
+    // says; the profile shows both.
     show() {
-      this.outline = this.module.samplesOutline();
+      this.winding = control('rbMapWinding')?.checked ?? false;
+      this.outline = this.module.samplesOutline(this.winding);
       const n = this.outline.mapCount;
-      const pixels = this.module.mapPixels();
+      const pixels = this.module.mapPixels(this.winding);
       this.cells = document.createElement('canvas');
       this.cells.width = n;
       this.cells.height = n;
@@ -218,7 +219,7 @@
     profileLayout(width, height) {
       const o = this.outline;
       const plot = { x: 84, y: 44, w: Math.max(10, width - 100), h: Math.max(10, height - 92) };
-      const values = o.profileBz.concat(o.profileBmod).filter((v) => v !== null);
+      const values = o.curves.flatMap((curve) => curve.values).filter((v) => v !== null);
       let low = Math.min(0, ...values);
       let high = Math.max(0, ...values);
       if (!(high > low)) high = low + 1;
@@ -267,8 +268,7 @@
         });
         g.stroke();
       };
-      curve(o.profileBmod, kModulus, [6, 4]);
-      curve(o.profileBz, kBz, []);
+      for (const c of o.curves) curve(c.values, rgb(c.colour), c.modulus ? [6, 4] : []);
       g.setLineDash([4, 3]);
       g.strokeStyle = kPoint;
       g.lineWidth = 1;
@@ -290,9 +290,10 @@
       // The legend, at the top right of the plot.
       g.textBaseline = 'middle';
       g.textAlign = 'left';
-      [[kBz, [], this.texts.bzCurve], [kModulus, [6, 4], this.texts.modulusCurve]].forEach(([colour, dash, text], k) => {
+      o.curves.forEach((c, k) => {
+        const [colour, dash, text] = [rgb(c.colour), c.modulus ? [6, 4] : [], c.name];
         const y = layout.plot.y + 12 + k * 16;
-        const x = layout.plot.x + layout.plot.w - 70;
+        const x = layout.plot.x + 10;
         g.strokeStyle = colour;
         g.lineWidth = 2;
         g.setLineDash(dash);
@@ -411,7 +412,7 @@
       g.textAlign = 'left';
       g.textBaseline = 'bottom';
       g.fillText(this.texts.scaleTitle, bar.x, bar.y - 4);
-      const labels = this.module.scaleLabels();
+      const labels = this.module.scaleLabels(this.winding);
       if (labels.length === 0) return;
       for (let y = 0; y < bar.h; ++y) {
         g.fillStyle = rgb(this.module.colourAt(1 - (y + 0.5) / bar.h));
@@ -537,6 +538,9 @@
     control('rbU').addEventListener('change', () => module.fieldShowSource(false));
     control('rbI').addEventListener('change', () => module.fieldShowSource(true));
     for (const plane of ['rbPlaneZ0', 'rbPlaneY0']) control(plane).addEventListener('change', samplePictures);
+    for (const model of ['rbMapWinding', 'rbMapThinTurn']) {
+      control(model)?.addEventListener('change', () => pictures.outline && pictures.show());
+    }
     control('close').addEventListener('click', close);
     panel.addEventListener('keydown', (event) => {
       if (event.key === 'Escape') {
@@ -579,7 +583,7 @@
     const say = (text) => { status.textContent = text; };
     const showMapCell = (cell) => {
       pictures.cursor.map = cell;
-      say(cell ? module.cellText(cell.column, cell.row) : '');
+      say(cell ? module.cellText(cell.column, cell.row, pictures.winding) : '');
       pictures.drawMap();
     };
     const showProfilePoint = (index) => {

@@ -4,6 +4,7 @@
 // everything it draws and saves: colours, ticks, texts and the CSV table.
 #include <emscripten/bind.h>
 
+#include <array>
 #include <cstdint>
 #include <cstring>
 #include <memory>
@@ -22,21 +23,27 @@ namespace {
 
 using emscripten::val;
 
-// Everything of a FieldSamples but its two tables of values, which follow
-// it in the bytes.
+// Everything of a FieldSamples but its tables of values, which follow it in
+// the bytes in this order: the profile's of the thin turn and of the
+// winding, then the map's.
 struct SamplesHead {
   CoilModel coil;
   SampleLine profileLine;
   MapPlane plane;
   SampleLine mapLine;
   std::optional<ColourRange> range;
+  std::optional<ColourRange> windingRange;
   FieldValue onAxisAtPointZ;
-  std::uint32_t profileCount;
-  std::uint32_t mapCount;
+  FieldValue windingOnAxisAtPointZ;
+  std::array<std::uint32_t, 4> counts;
 };
 static_assert(std::is_trivially_copyable_v<SamplesHead>);
 static_assert(std::is_trivially_copyable_v<FieldValue>);
 static_assert(std::is_trivially_copyable_v<CoilModel>);
+
+std::array<std::vector<FieldValue>*, 4> TablesOf(FieldSamples& s) {
+  return {&s.profile.values, &s.profile.winding, &s.map.values, &s.map.winding};
+}
 
 val Bytes(const void* data, std::size_t size) {
   return val::global("Uint8Array")
@@ -47,21 +54,18 @@ std::vector<unsigned char> ToBytes(const val& array) {
   return emscripten::convertJSArrayToNumberVector<unsigned char>(array);
 }
 
-std::vector<unsigned char> Serialise(const FieldSamples& s) {
-  const SamplesHead head{s.coil,
-                         s.profile.z,
-                         s.map.plane,
-                         s.map.line,
-                         s.range,
-                         s.onAxisAtPointZ,
-                         static_cast<std::uint32_t>(s.profile.values.size()),
-                         static_cast<std::uint32_t>(s.map.values.size())};
-  const std::size_t profileBytes = s.profile.values.size() * sizeof(FieldValue);
-  const std::size_t mapBytes = s.map.values.size() * sizeof(FieldValue);
-  std::vector<unsigned char> bytes(sizeof head + profileBytes + mapBytes);
+std::vector<unsigned char> Serialise(FieldSamples& s) {
+  SamplesHead head{s.coil,  s.profile.z,    s.map.plane,      s.map.line,
+                   s.range, s.windingRange, s.onAxisAtPointZ, s.windingOnAxisAtPointZ,
+                   {}};
+  std::vector<unsigned char> bytes(sizeof head);
+  const auto tables = TablesOf(s);
+  for (std::size_t i = 0; i < tables.size(); ++i) {
+    head.counts[i] = static_cast<std::uint32_t>(tables[i]->size());
+    const auto* data = reinterpret_cast<const unsigned char*>(tables[i]->data());
+    bytes.insert(bytes.end(), data, data + tables[i]->size() * sizeof(FieldValue));
+  }
   std::memcpy(bytes.data(), &head, sizeof head);
-  std::memcpy(bytes.data() + sizeof head, s.profile.values.data(), profileBytes);
-  std::memcpy(bytes.data() + sizeof head + profileBytes, s.map.values.data(), mapBytes);
   return bytes;
 }
 
@@ -69,20 +73,25 @@ std::shared_ptr<const FieldSamples> Deserialise(const std::vector<unsigned char>
   SamplesHead head;
   if (bytes.size() < sizeof head) return nullptr;
   std::memcpy(&head, bytes.data(), sizeof head);
-  const std::size_t profileBytes = head.profileCount * sizeof(FieldValue);
-  const std::size_t mapBytes = head.mapCount * sizeof(FieldValue);
-  if (bytes.size() != sizeof head + profileBytes + mapBytes) return nullptr;
   auto s = std::make_shared<FieldSamples>();
+  std::size_t offset = sizeof head;
+  const auto tables = TablesOf(*s);
+  for (std::size_t i = 0; i < tables.size(); ++i) {
+    const std::size_t size = head.counts[i] * sizeof(FieldValue);
+    if (bytes.size() < offset + size) return nullptr;
+    tables[i]->resize(head.counts[i]);
+    std::memcpy(tables[i]->data(), bytes.data() + offset, size);
+    offset += size;
+  }
+  if (offset != bytes.size()) return nullptr;
   s->coil = head.coil;
   s->profile.z = head.profileLine;
-  s->profile.values.resize(head.profileCount);
-  std::memcpy(s->profile.values.data(), bytes.data() + sizeof head, profileBytes);
   s->map.plane = head.plane;
   s->map.line = head.mapLine;
-  s->map.values.resize(head.mapCount);
-  std::memcpy(s->map.values.data(), bytes.data() + sizeof head + profileBytes, mapBytes);
   s->range = head.range;
+  s->windingRange = head.windingRange;
   s->onAxisAtPointZ = head.onAxisAtPointZ;
+  s->windingOnAxisAtPointZ = head.windingOnAxisAtPointZ;
   return s;
 }
 
@@ -93,7 +102,7 @@ val SampleFieldOf(const val& coilBytes, bool sidePlane) {
   if (bytes.size() != sizeof coil) return val::null();
   std::memcpy(&coil, bytes.data(), sizeof coil);
   const CancelFlag never{false};
-  const std::optional<FieldSamples> samples =
+  std::optional<FieldSamples> samples =
       SampleField(coil, sidePlane ? MapPlane::SidePlane : MapPlane::MidPlane, never);
   if (!samples) return val::null();
   const std::vector<unsigned char> out = Serialise(*samples);
@@ -137,14 +146,17 @@ val CoilOutline(const CoilModel& c) {
   return out;
 }
 
-// What the pictures need of the shown samples, in double for drawing.
-val SamplesOutline() {
+FieldModel ModelOf(bool winding) { return winding ? FieldModel::Winding : FieldModel::ThinTurn; }
+
+// What the pictures need of the shown samples, in double for drawing; the
+// map's title is that of the model shown.
+val SamplesOutline(bool winding) {
   const FieldSamples* s = Shown().get();
   if (!s) return val::null();
   val out = val::object();
   out.set("coil", CoilOutline(s->coil));
   out.set("sidePlane", s->map.plane == MapPlane::SidePlane);
-  out.set("mapTitle", plot::MapTitle(s->map.plane));
+  out.set("mapTitle", plot::MapTitle(s->map.plane, ModelOf(winding)));
   const auto axes = plot::MapAxisTitles(s->map.plane);
   out.set("mapAcross", axes[0]);
   out.set("mapUp", axes[1]);
@@ -152,28 +164,37 @@ val SamplesOutline() {
   out.set("mapHalfWidth", static_cast<double>(s->map.line.halfWidth));
   out.set("mapStep", static_cast<double>(s->map.line.step()));
   out.set("profileCount", s->profile.z.count());
-  val z = val::array(), bz = val::array(), bmod = val::array();
-  for (int i = 0; i < s->profile.z.count(); ++i) {
-    const FieldValue& v = s->profile.values[static_cast<std::size_t>(i)];
+  val z = val::array();
+  for (int i = 0; i < s->profile.z.count(); ++i)
     z.call<void>("push", static_cast<double>(s->profile.z.at(i)));
-    bz.call<void>("push", v.defined ? val(static_cast<double>(v.Bz)) : val::null());
-    bmod.call<void>("push", v.defined ? val(static_cast<double>(v.Bmod)) : val::null());
-  }
   out.set("profileZ", z);
-  out.set("profileBz", bz);
-  out.set("profileBmod", bmod);
+  val curves = val::array();
+  for (const plot::Curve& curve : plot::kCurves) {
+    val values = val::array();
+    for (const FieldValue& v : s->profile.of(curve.model)) {
+      const long double shown = curve.modulus ? v.Bmod : v.Bz;
+      values.call<void>("push", v.defined ? val(static_cast<double>(shown)) : val::null());
+    }
+    val one = val::object();
+    one.set("name", std::string(curve.name));
+    one.set("modulus", curve.modulus);
+    one.set("colour", Rgb({curve.r, curve.g, curve.b}));
+    one.set("values", values);
+    curves.call<void>("push", one);
+  }
+  out.set("curves", curves);
   return out;
 }
 
 // The map's cells as RGBA, the top row first, as an image has them.
-val MapPixels() {
+val MapPixels(bool winding) {
   const FieldSamples* s = Shown().get();
   if (!s) return val::null();
   const int n = s->map.line.count();
   std::vector<unsigned char> rgba(static_cast<std::size_t>(n) * n * 4);
   for (int row = 0; row < n; ++row) {
     for (int column = 0; column < n; ++column) {
-      const plot::Rgb colour = plot::CellColour(*s, column, row);
+      const plot::Rgb colour = plot::CellColour(*s, column, row, ModelOf(winding));
       unsigned char* pixel = &rgba[(static_cast<std::size_t>(n - 1 - row) * n + column) * 4];
       pixel[0] = colour.r;
       pixel[1] = colour.g;
@@ -189,13 +210,14 @@ val MapPixels() {
 val ColourAt(double position) { return Rgb(plot::ColourAt(position)); }
 val NoValueColour() { return Rgb(plot::NoValueColour()); }
 
-val ScaleLabels() {
+val ScaleLabels(bool winding) {
   const FieldSamples* s = Shown().get();
   val out = val::array();
-  if (!s || !s->range) return out;
+  if (!s || !s->rangeOf(ModelOf(winding))) return out;
+  const ColourRange& range = *s->rangeOf(ModelOf(winding));
   constexpr int kLabels = 5;
   for (int k = 0; k < kLabels; ++k) {
-    const long double value = s->range->valueAt(static_cast<double>(k) / (kLabels - 1));
+    const long double value = range.valueAt(static_cast<double>(k) / (kLabels - 1));
     out.call<void>("push",
                    (k == kLabels - 1 ? std::string("≥ ") : std::string()) + plot::ValueText(value));
   }
@@ -218,9 +240,9 @@ std::string ProfileText(int index) {
   return s ? plot::ProfilePointText(*s, index) : std::string();
 }
 
-std::string CellText(int column, int row) {
+std::string CellText(int column, int row, bool winding) {
   const FieldSamples* s = Shown().get();
-  return s ? plot::MapCellText(*s, column, row) : std::string();
+  return s ? plot::MapCellText(*s, column, row, ModelOf(winding)) : std::string();
 }
 
 // The point a cell or a profile's point stands for, as the read-outs write
@@ -260,8 +282,6 @@ val Texts() {
   out.set("sampling", std::string(plot::kSampling));
   out.set("profileAcross", std::string(plot::kProfileAcross));
   out.set("profileUp", std::string(plot::kProfileUp));
-  out.set("bzCurve", std::string(plot::kBzCurve));
-  out.set("modulusCurve", std::string(plot::kModulusCurve));
   out.set("saveName", std::string(plot::kSaveName));
   out.set("saveTitle", std::string(plot::kSaveTitle));
   val formats = val::array();

@@ -33,7 +33,7 @@ FieldState& State() {
 
 // "Расчет" of the field window; true when its read-outs are computed.
 bool Calculate() {
-  State().computed = CalculateInCoilWindow(FieldForm(), State().model);
+  State().computed = CalculateFieldWindow(FieldForm(), State().model);
   return State().computed;
 }
 

@@ -14,7 +14,7 @@ constexpr const char* kStatusAnnouncerId = "eReadyAnnouncer";
 }  // namespace
 
 PageWindowForm::PageWindowForm(const std::string& window, const FormView& coil)
-    : CoilWindowForm(coil), prefix_(window + "-"), statusAnnouncer_(Element(kStatusAnnouncerId)) {
+    : FieldWindowForm(coil), prefix_(window + "-"), statusAnnouncer_(Element(kStatusAnnouncerId)) {
   edits_.reserve(kEditCount);
   for (int i = 0; i < kEditCount; ++i)
     edits_.push_back(Control(names::EditName(static_cast<Edit>(i))));
@@ -50,6 +50,11 @@ void PageWindowForm::SetCaption(const std::string& control, const std::string& t
   if (element["type"].isString() && element["type"].as<std::string>() == "radio")
     element = Control(control + "Caption");
   element.set("textContent", text);
+}
+
+void PageWindowForm::SetWindingReadOut(const char* control, const std::string& text) {
+  emscripten::val element = Control(control);
+  if (!element.isNull()) element.set("value", text);
 }
 
 void PageWindowForm::Check(const std::string& control) {

@@ -5,20 +5,21 @@
 #include <string>
 #include <vector>
 
-#include "coil_window_form.h"
+#include "field_window_calculation.h"
 
 namespace tolvex::web {
 
-// The form of a window besides the main one, on the page: its controls are
+// The form of a window over the coil's form, on the page: its controls are
 // the elements whose ids are "<window>-<control>", and the coil's inputs
 // come from the main window's form.
-class PageWindowForm final : public CoilWindowForm {
+class PageWindowForm final : public FieldWindowForm {
  public:
   PageWindowForm(const std::string& window, const FormView& coil);
 
   SourceKind Source() const override;
   void SetCaption(const std::string& control, const std::string& text) override;
   void Check(const std::string& control) override;
+  void SetWindingReadOut(const char* control, const std::string& text) override;
 
   // The element of one of this window's controls.
   emscripten::val Control(const std::string& control) const;

@@ -5,6 +5,8 @@
 #include "constants.h"
 #include "gauss_kronrod.h"
 #include "turn_sheet.h"
+#include "winding_far_field.h"
+#include "winding_solid.h"
 
 namespace tolvex {
 
@@ -27,22 +29,56 @@ std::vector<Ext> OwnDepths(Ext x, Ext y, Ext halfA1, Ext halfB1) {
 // it can.
 constexpr winding::QuadratureRule kRule{3e-6L, 0x1p-40L};
 
+// The closed form's rounding error stays under a third of the last place
+// of the sum of its terms' sizes (measured against the quadrature from the
+// copper out to a hundred times its size). Trusted where that sum is at
+// most 1e8 times the result, it is good to 2e-12; beyond, from a few sizes
+// of the coil away and for sections far thinner than the turn, the
+// quadrature is the better way and no longer slow.
+constexpr long double kLargestCancellation = 1e8L;
+// Beyond this many sizes of the coil the closed form's terms cancel too far
+// and the sheets' quadrature loses digits as well (1e-11 of the field at
+// three hundred sizes, 1e-9 at two thousand): there the winding is its
+// multipoles.
+constexpr long double kFarAway = 300;
+
+// The sheets' quadrature: the way where the closed form's terms cancel.
+Vector3 QuadratureIntegral(const CoilModel& model, Ext x, Ext y, Ext z) {
+  const Ext depth = (Ext(model.a2) - Ext(model.a1)) / 2;
+  const Ext halfA1 = Ext(model.a1) / 2;
+  const Ext halfB1 = Ext(model.b1) / 2;
+  const Ext halfHeight = Ext(model.H) / 2;
+  const winding::SheetPoint point{x, y, z - halfHeight, z + halfHeight};
+  const auto turnAt = [&](Ext s) { return winding::SheetField(point, halfA1 + s, halfB1 + s); };
+  return winding::IntegrateOnPanels(turnAt, 0, depth, OwnDepths(x, y, halfA1, halfB1), kRule);
+}
+
+bool FarAway(const winding::WindingSolid& solid, Ext x, Ext y, Ext z) {
+  const Ext size = solid.halfA + solid.halfB + solid.depth + solid.halfHeight;
+  const Ext reach = Ext(kFarAway) * size;
+  return Abs(x) > reach || Abs(y) > reach || Abs(z) > reach;
+}
+
+// The integral over the copper of the current's direction crossed with
+// (r - r')/|r - r'|^3, in m.
+Vector3 CopperIntegral(const CoilModel& model, Ext x, Ext y, Ext z) {
+  const winding::WindingSolid solid{Ext(model.a1) / 2, Ext(model.b1) / 2,
+                                    (Ext(model.a2) - Ext(model.a1)) / 2, Ext(model.H) / 2};
+  if (FarAway(solid, x, y, z)) return winding::FarWindingField(solid, x, y, z);
+  const winding::SolidField closed = winding::SolidWindingField(solid, x, y, z);
+  if (closed.termSize <= kLargestCancellation * LargestComponent(closed.integral))
+    return closed.integral;
+  return QuadratureIntegral(model, x, y, z);
+}
+
 }  // namespace
 
 FieldComponents WindingField(const CoilModel& model, long double x, long double y, long double z,
                              long double I) {
-  const Ext depth = (Ext(model.a2) - Ext(model.a1)) / 2;
-  const Ext height = model.H;
-  const Ext halfA1 = Ext(model.a1) / 2;
-  const Ext halfB1 = Ext(model.b1) / 2;
-  const Ext halfHeight = height / 2;
-  const winding::SheetPoint point{x, y, Ext(z) - halfHeight, Ext(z) + halfHeight};
-  const auto turnAt = [&](Ext s) { return winding::SheetField(point, halfA1 + s, halfB1 + s); };
-  const Vector3 integral =
-      winding::IntegrateOnPanels(turnAt, 0, depth, OwnDepths(x, y, halfA1, halfB1), kRule);
+  const Vector3 integral = CopperIntegral(model, x, y, z);
   // The thin turn's factor, over the section's area for the average.
   const Ext K = ((Ext(MU0) * Ext(model.N)) * Ext(I)) / Ext(FOUR_PI_APPROX);
-  const Ext perArea = K / (depth * height);
+  const Ext perArea = K / (((Ext(model.a2) - Ext(model.a1)) / 2) * Ext(model.H));
   return {(perArea * integral.x).value(), (perArea * integral.y).value(),
           (perArea * integral.z).value()};
 }

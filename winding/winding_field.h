@@ -12,10 +12,12 @@ namespace tolvex {
 // section t x H. The induction in T at (x, y, z) in m for the current I in
 // A is the thin turn's field (the same constant mu0/(4 pi)) averaged over
 // that section, so a winding shrunk to its mean turn gives the thin turn's
-// field. Finite everywhere, in the copper and on its faces too; the vector
-// is good to a few times 1e-11 of |B| there and away from it alike. Not bit
-// for bit the same on every backend (the x87 one takes the unit's own
-// logarithm and arctangent), but far inside the four digits shown.
+// field. Finite everywhere, in the copper, on its faces, edges and corners
+// too, and at any finite point; the vector is good to about 1e-12 of |B|
+// there and away from it alike (in closed form near the coil, by its
+// multipoles far away). Not bit for bit the same on every backend (the x87
+// one takes the unit's own logarithm and arctangent), but far inside the
+// four digits shown.
 // Reads a1, a2, b1, H and N of the model. The modulus and the angle follow
 // from the components with ModulusOf and AngleOf.
 FieldComponents WindingField(const CoilModel& model, long double x, long double y, long double z,

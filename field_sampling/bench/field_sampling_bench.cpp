@@ -1,5 +1,6 @@
 // The time from a computed coil to the samples of the default profile and
-// map, as the field window's worker thread spends it.
+// map, both models, as the field window's worker threads spend it: the map
+// on one thread and shared among two.
 #include <benchmark/benchmark.h>
 
 #include "arithmetic_mode.h"
@@ -18,15 +19,23 @@ void BM_DefaultProfile(benchmark::State& state) {
 }
 BENCHMARK(BM_DefaultProfile)->Unit(benchmark::kMillisecond);
 
+// Arguments: the plane (0 z = 0, 1 y = 0), the threads, and the coil (0 the
+// window's start, 1 the compact a1 = 0.04, a2 = 0.06, b2 = 0.04, H = 0.03).
 void BM_DefaultMap(benchmark::State& state) {
   SetArithmeticMode();
-  const CoilModel coil = test::ComputedDefaultCoil();
+  const CoilModel coil =
+      state.range(2) == 0 ? test::ComputedDefaultCoil() : test::ComputedCompactCoil();
   const CancelFlag running{false};
   const auto plane = static_cast<MapPlane>(state.range(0));
+  const auto threads = static_cast<int>(state.range(1));
   for (auto _ : state)
-    benchmark::DoNotOptimize(SamplePlane(coil, plane, DefaultMapLine(coil), running));
+    benchmark::DoNotOptimize(SamplePlane(coil, plane, DefaultMapLine(coil), running, threads));
 }
-BENCHMARK(BM_DefaultMap)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DefaultMap)
+    ->ArgNames({"plane", "threads", "compact"})
+    ->ArgsProduct({{0, 1}, {1, 2}, {0, 1}})
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 
 }  // namespace
 }  // namespace tolvex

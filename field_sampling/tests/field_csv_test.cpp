@@ -41,8 +41,9 @@ class FieldCsvTest : public ::testing::TestWithParam<char> {
   void SetUp() override { SetArithmeticMode(); }
 };
 
-// Every line has the seven columns, every number reads back to its very
-// bits, and a point without a value has empty field cells.
+// Every line has the eleven columns, every number reads back to its very
+// bits, and a point without a value has empty field cells: the thin turn's
+// on its sides, never the winding's.
 TEST_P(FieldCsvTest, ColumnsAndValuesReadBackExactly) {
   const char mark = GetParam();
   const char separator = mark == ',' ? ';' : ',';
@@ -56,29 +57,43 @@ TEST_P(FieldCsvTest, ColumnsAndValuesReadBackExactly) {
   std::istringstream csv(FieldCsv(*profile, *map, mark));
   std::string line;
   ASSERT_TRUE(std::getline(csv, line));
-  EXPECT_EQ(Split(line, separator).size(), 7u) << line;
-  std::vector<std::pair<const FieldValue*, std::array<long double, 3>>> expected;
-  for (int i = 0; i < profile->z.count(); ++i)
-    expected.push_back({&profile->values[static_cast<std::size_t>(i)], {0, 0, profile->z.at(i)}});
+  EXPECT_EQ(Split(line, separator).size(), 11u) << line;
+  struct Row {
+    const FieldValue* thin;
+    const FieldValue* winding;
+    std::array<long double, 3> point;
+  };
+  std::vector<Row> expected;
+  for (int i = 0; i < profile->z.count(); ++i) {
+    const auto at = static_cast<std::size_t>(i);
+    expected.push_back({&profile->values[at], &profile->winding[at], {0, 0, profile->z.at(i)}});
+  }
   for (int row = 0; row < 5; ++row) {
     for (int column = 0; column < 5; ++column)
-      expected.push_back({&map->at(column, row), {map->x(column), map->y(row), map->z(row)}});
+      expected.push_back({&map->at(column, row),
+                          &map->at(column, row, FieldModel::Winding),
+                          {map->x(column), map->y(row), map->z(row)}});
   }
   int undefinedRows = 0;
-  for (const auto& [value, point] : expected) {
+  for (const auto& [thin, winding, point] : expected) {
     ASSERT_TRUE(std::getline(csv, line));
     const std::vector<std::string> cells = Split(line, separator);
-    ASSERT_EQ(cells.size(), 7u) << line;
+    ASSERT_EQ(cells.size(), 11u) << line;
     EXPECT_EQ(line.find(mark == ',' ? '.' : ';'), std::string::npos) << line;
     for (int i = 0; i < 3; ++i) EXPECT_TRUE(SameBits(ReadBack(cells[i], mark), point[i])) << line;
-    if (!value->defined) {
-      ++undefinedRows;
-      for (int i = 3; i < 7; ++i) EXPECT_EQ(cells[i], "") << line;
-      continue;
+    ASSERT_TRUE(winding->defined) << line;
+    for (const auto& [value, first] : {std::pair{thin, 3}, {winding, 7}}) {
+      const long double fields[] = {value->Bx, value->By, value->Bz, value->Bmod};
+      for (int i = 0; i < 4; ++i) {
+        const std::string& cell = cells[static_cast<std::size_t>(first + i)];
+        if (value->defined) {
+          EXPECT_TRUE(SameBits(ReadBack(cell, mark), fields[i])) << line;
+        } else {
+          EXPECT_EQ(cell, "") << line;
+        }
+      }
     }
-    const long double fields[] = {value->Bx, value->By, value->Bz, value->Bmod};
-    for (int i = 0; i < 4; ++i)
-      EXPECT_TRUE(SameBits(ReadBack(cells[3 + i], mark), fields[i])) << line;
+    if (!thin->defined) ++undefinedRows;
   }
   EXPECT_GT(undefinedRows, 0);
   EXPECT_FALSE(std::getline(csv, line));

@@ -79,11 +79,13 @@ TEST_F(FieldSamplingTest, ReachFollowsTheLargerOuterSizeOfAnOblongCoil) {
 
 // Each quarter of the map is the first one mirrored, bit for bit, in both
 // planes; and the sampled quarter is what the field functions give there.
+// The thin turn's alone, sampled on two threads.
 TEST_F(FieldSamplingTest, MapIsExactlySymmetricAndComputedByTheFieldFunctions) {
   const CoilModel coil = test::ComputedDefaultCoil();
   for (const MapPlane plane : {MapPlane::MidPlane, MapPlane::SidePlane}) {
-    const std::optional<PlaneMap> map = SamplePlane(coil, plane, DefaultMapLine(coil), running_);
-    ASSERT_TRUE(map);
+    const std::optional<PlaneMap> map =
+        SamplePlane(coil, plane, DefaultMapLine(coil), running_, 2, MapModels::ThinTurnOnly);
+    ASSERT_TRUE(map && map->winding.empty());
     const int n = map->line.count();
     ASSERT_EQ(map->values.size(), static_cast<std::size_t>(n * n));
     for (int row = 0; row < n; ++row) {

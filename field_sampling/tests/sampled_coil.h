@@ -13,4 +13,16 @@ inline CoilModel ComputedDefaultCoil(SourceKind source = SourceKind::VoltageSour
   return model;
 }
 
+// A short, thick winding, where its field and the thin turn's part: a1 =
+// 0.04, a2 = 0.06, b2 = 0.04, H = 0.03 m, the rest as the window starts.
+inline CoilModel ComputedCompactCoil() {
+  CoilModel model = DefaultInputs();
+  model.a1 = 0.04L;
+  model.a2 = 0.06L;
+  model.b2 = 0.04L;
+  model.H = 0.03L;
+  ComputeCoil(model, SourceKind::VoltageSource);
+  return model;
+}
+
 }  // namespace tolvex::test

@@ -24,6 +24,8 @@
 #include "plot_axes.h"
 #include "profile_plot.h"
 
+Q_DECLARE_METATYPE(tolvex::FieldModel)
+
 namespace tolvex::test {
 
 namespace {
@@ -54,26 +56,45 @@ class FieldPicturesTest : public QObject {
  private slots:
   void initTestCase() { SetArithmeticMode(); }
 
-  // The window as shown: each cell of the map in the colour its sampled
-  // value has on the scale, the top of the scale at the 99th percentile of
-  // the sampled values, and the bar running from the lowest colour to the
-  // highest.
+  // The window as shown, for either model the switch picks: each cell of
+  // the map in the colour that model's sampled value has on its scale, the
+  // top of the scale at the 99th percentile of the sampled values, the bar
+  // running from the lowest colour to the highest, and the title naming the
+  // model.
+  void theMapShowsTheSampledValuesOnItsScale_data() {
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<FieldModel>("model");
+    QTest::addColumn<QString>("title");
+    QTest::newRow("winding") << "rbMapWinding" << FieldModel::Winding
+                             << "Модуль индукции |B| в плоскости z = 0, обмотка по всему сечению";
+    QTest::newRow("thin turn")
+        << "rbMapThinTurn" << FieldModel::ThinTurn
+        << "Модуль индукции |B| в плоскости z = 0, приближение тонкого витка";
+  }
   void theMapShowsTheSampledValuesOnItsScale() {
+    QFETCH(QString, button);
+    QFETCH(FieldModel, model);
+    QFETCH(QString, title);
     FieldWindowFixture f;
     QVERIFY(f.calculateAndWaitForPictures());
     const auto samples = f.window->samples();
-    QVERIFY(samples && samples->range);
+    const std::optional<ColourRange>& range = samples->rangeOf(model);
+    QVERIFY(samples && range);
+    auto* map = f.find<MapPlot>("pMap");
+    QVERIFY(f.find<QRadioButton>("rbMapWinding")->isChecked());
+    f.window->findChild<QRadioButton*>(button)->click();
+    QCOMPARE(map->model(), model);
+    QCOMPARE(map->title(), title);
 
     std::vector<long double> moduli;
-    for (const FieldValue& v : samples->map.values) {
+    for (const FieldValue& v : samples->map.of(model)) {
       if (v.defined) moduli.push_back(v.Bmod);
     }
     std::sort(moduli.begin(), moduli.end());
-    QCOMPARE(samples->range->low, moduli.front());
-    QCOMPARE(samples->range->high, moduli[(moduli.size() - 1) * 99 / 100]);
-    QVERIFY(samples->range->high < moduli.back());
+    QCOMPARE(range->low, moduli.front());
+    QCOMPARE(range->high, moduli[(moduli.size() - 1) * 99 / 100]);
+    QVERIFY(range->high < moduli.back());
 
-    auto* map = f.find<MapPlot>("pMap");
     const QImage shot = f.window->grab().toImage();
     const QPointF origin = map->mapTo(f.window.get(), QPoint(0, 0));
     const QRectF area(QPointF(0, 0), QSizeF(map->size()));
@@ -83,8 +104,8 @@ class FieldPicturesTest : public QObject {
     for (const QPoint cell : {QPoint(75, 80), QPoint(30, 170), QPoint(3, 3), QPoint(n - 4, 50),
                               QPoint(140, 120), QPoint(120, 60)}) {
       const QRectF rect = map->cellRect(area, cell);
-      const FieldValue& v = samples->map.at(cell.x(), cell.y());
-      const QColor want = ColourAt(samples->range->position(v.Bmod));
+      const FieldValue& v = samples->map.at(cell.x(), cell.y(), model);
+      const QColor want = ColourAt(range->position(v.Bmod));
       QVERIFY2(Near(PixelAt(shot, origin + rect.center()), want),
                qPrintable(QStringLiteral("cell %1, %2: %3 for %4 at %5, %6")
                               .arg(cell.x())
@@ -99,30 +120,85 @@ class FieldPicturesTest : public QObject {
         Near(PixelAt(shot, origin + QPointF(bar.center().x(), bar.bottom() - 2)), ColourAt(0), 8));
   }
 
-  // Cells on the turn: grey, "no value" under the cursor, and no box.
+  // Cells on the turn: grey on the thin turn's map, "no value" under the
+  // cursor, and no box; the winding's map has a value there.
   void cellsOnTheTurnShowNoValue() {
     FieldWindowFixture f;
     QVERIFY(f.calculateAndWaitForPictures());
     CoilModel coil = f.window->model();
     const CancelFlag running{false};
-    FieldSamples samples{coil, *SampleAxis(coil, SampleLine{3, 4}, running),
+    FieldSamples samples{coil,
+                         *SampleAxis(coil, SampleLine{3, 4}, running),
                          *SamplePlane(coil, MapPlane::MidPlane, SampleLine{1, 2}, running),
-                         std::nullopt, FieldAt(coil, 0, 0, 0)};
-    samples.range = ColourRangeOf(samples.map);
+                         std::nullopt,
+                         std::nullopt,
+                         FieldAt(coil, 0, 0, 0),
+                         WindingFieldAt(coil, 0, 0, 0)};
+    samples.range = ColourRangeOf(samples.map, FieldModel::ThinTurn);
+    samples.windingRange = ColourRangeOf(samples.map, FieldModel::Winding);
     auto* map = f.find<MapPlot>("pMap");
     map->setSamples(std::make_shared<const FieldSamples>(samples));
-    const QImage shot = map->grab().toImage();
     const QRectF area(QPointF(0, 0), QSizeF(map->size()));
-    // (0.5, 0) is on the side x = aAvg/2; (0, 0) is the centre.
+    // (0.5, 0) is on the side x = aAvg/2; (0, 0) is the centre. Beside the
+    // white line of the turn, which runs through the cell.
+    const QPointF onTurn = map->cellRect(area, {3, 2}).center() + QPointF(8, 8);
     QVERIFY(!samples.map.at(3, 2).defined);
-    // Beside the white line of the turn, which runs through the cell.
-    QVERIFY(
-        Near(PixelAt(shot, map->cellRect(area, {3, 2}).center() + QPointF(8, 8)), NoValueColour()));
+    QVERIFY(samples.map.at(3, 2, FieldModel::Winding).defined);
+    const QLabel* said = f.find<QLabel>("lCursor");
+    map->setCursor(QPoint(3, 2));
+    QVERIFY(!Near(PixelAt(map->grab().toImage(), onTurn), NoValueColour()));
+    QVERIFY2(said->text().contains(QStringLiteral("|B| = ")), qPrintable(said->text()));
+
+    f.find<QRadioButton>("rbMapThinTurn")->click();
+    const QImage shot = map->grab().toImage();
+    QVERIFY(Near(PixelAt(shot, onTurn), NoValueColour()));
     QVERIFY(!Near(PixelAt(shot, map->cellRect(area, {0, 0}).center() + QPointF(8, 8)),
                   NoValueColour()));
-    map->setCursor(QPoint(3, 2));
-    QVERIFY(f.find<QLabel>("lCursor")->text().contains(QStringLiteral("нет значения")));
+    // The cursor's text follows the switch.
+    QVERIFY(said->text().contains(QStringLiteral("нет значения")));
     QVERIFY(!QApplication::activeModalWidget());
+  }
+
+  // Both models' Bz and |B| along the axis, each curve through its samples,
+  // and the cursor's text gives both values.
+  void theProfileDrawsBothModels() {
+    FieldWindowFixture f;
+    f.coil.SetText(Edit::a1, "0.04");
+    f.coil.SetText(Edit::a2, "0.06");
+    f.coil.SetText(Edit::b2, "0.04");
+    f.coil.SetText(Edit::H, "0.03");
+    QVERIFY(f.calculateAndWaitForPictures());
+    const auto samples = f.window->samples();
+    auto* axis = f.find<ProfilePlot>("pAxis");
+    const QImage shot = axis->grab().toImage();
+    const QRectF area(QPointF(0, 0), QSizeF(axis->size()));
+    const int middle = samples->profile.z.halfCount;
+    // Near the centre, where the short, thick winding's Bz lies a fifth
+    // below the thin turn's (the centre itself bears the point's mark).
+    for (const int i : {middle - 6, middle + 4}) {
+      for (const FieldModel model : {FieldModel::ThinTurn, FieldModel::Winding}) {
+        const QPointF p = axis->curvePoint(area, model, false, i);
+        const QColor want = ProfilePlot::curveColour(model, false);
+        bool found = false;
+        for (int dx = -1; dx <= 1 && !found; ++dx) {
+          for (int dy = -1; dy <= 1 && !found; ++dy)
+            found = Near(PixelAt(shot, p + QPointF(dx, dy)), want, 40);
+        }
+        QVERIFY2(found,
+                 qPrintable(QStringLiteral("sample %1 at %2, %3").arg(i).arg(p.x()).arg(p.y())));
+      }
+      const QPointF thin = axis->curvePoint(area, FieldModel::ThinTurn, false, i);
+      const QPointF winding = axis->curvePoint(area, FieldModel::Winding, false, i);
+      QVERIFY(winding.y() - thin.y() > 6);  // lower on the screen
+    }
+    axis->setCursor(QPoint(middle, 0));
+    const QString said = f.find<QLabel>("lCursor")->text();
+    const auto bz = [&](FieldModel model) {
+      return ValueText(samples->profile.of(model)[static_cast<std::size_t>(middle)].Bz);
+    };
+    QCOMPARE(said, QStringLiteral("x = 0, y = 0, z = 0 мм: тонкий виток Bz = %1 Тл, |B| = %1 Тл; "
+                                  "обмотка Bz = %2 Тл, |B| = %2 Тл")
+                       .arg(bz(FieldModel::ThinTurn), bz(FieldModel::Winding)));
   }
 
   void theCursorSaysWhereItIsAndWhatIsThere() {
@@ -137,7 +213,7 @@ class FieldPicturesTest : public QObject {
     const QString said = f.find<QLabel>("lCursor")->text();
     QVERIFY2(said.startsWith(QStringLiteral("x = 10.1 мм, y = 10.1 мм, z = 0: |B| = ")),
              qPrintable(said));
-    const FieldValue& v = f.window->samples()->map.at(101, 101);
+    const FieldValue& v = f.window->samples()->map.at(101, 101, FieldModel::Winding);
     QVERIFY(said.endsWith(QString::fromStdString(FormatResult(v.Bmod)) + QStringLiteral(" Тл")));
 
     auto* axis = f.find<ProfilePlot>("pAxis");
@@ -145,7 +221,7 @@ class FieldPicturesTest : public QObject {
     QTRY_VERIFY(axis->cursor().has_value());
     QTest::keyClick(axis, Qt::Key_Left);
     QVERIFY(f.find<QLabel>("lCursor")->text().startsWith(
-        QStringLiteral("x = 0, y = 0, z = -15.15 мм: Bz = ")));
+        QStringLiteral("x = 0, y = 0, z = -15.15 мм: тонкий виток Bz = ")));
   }
 
   // A click on the map of either plane makes its sample the point and
@@ -211,8 +287,8 @@ class FieldPicturesTest : public QObject {
     QCOMPARE(f.window->samples()->coil.z, f.window->model().z);
   }
 
-  // The profile marks the point's z, with the field on the axis there: for
-  // a point off the axis that is not the point's own field.
+  // The profile marks the point's z, with both models' field on the axis
+  // there: for a point off the axis that is not the point's own field.
   void theProfileMarksThePointsZOnTheAxis() {
     FieldWindowFixture f;
     f.edit("ex")->setText(QStringLiteral("0.2"));
@@ -232,8 +308,11 @@ class FieldPicturesTest : public QObject {
     QFile file(svg);
     QVERIFY(file.open(QIODevice::ReadOnly));
     const QString drawn = TextsOf(QString::fromUtf8(file.readAll()));
-    const QString mark = QStringLiteral("z = 300 мм: Bz = %1 Тл").arg(onAxis);
+    const QString mark = QStringLiteral("z = 300 мм: Bz = %1 Тл, тонкий виток").arg(onAxis);
     QVERIFY2(drawn.contains(mark), qPrintable(mark));
+    const QString windingMark = QStringLiteral("Bz = %1 Тл, обмотка")
+                                    .arg(ValueText(WindingFieldAt(model, 0, 0, model.z).Bz));
+    QVERIFY2(drawn.contains(windingMark), qPrintable(windingMark));
   }
 
   // An oblong frame turned either way: the map reaches the larger outer
@@ -311,7 +390,9 @@ class FieldPicturesTest : public QObject {
     const QByteArray svgText = svgFile.readAll();
     QVERIFY(svgText.contains("<svg"));
     QVERIFY(svgText.contains("<image"));  // the map's cells
-    QVERIFY(svgText.contains("тонкого витка"));
+    // The titles name the models.
+    QVERIFY(svgText.contains("тонкий виток и обмотка"));
+    QVERIFY(svgText.contains("обмотка по всему сечению"));
 
     LoadDecimalMarkFrom(",");
     const QString csv = dir.filePath(QStringLiteral("field.csv"));
@@ -321,7 +402,8 @@ class FieldPicturesTest : public QObject {
     QFile csvFile(csv);
     QVERIFY(csvFile.open(QIODevice::ReadOnly));
     const QList<QByteArray> lines = csvFile.readAll().split('\n');
-    QCOMPARE(lines.first(), QByteArray("x (m);y (m);z (m);Bx (T);By (T);Bz (T);|B| (T)"));
+    QCOMPARE(lines.first(), QByteArray("x (m);y (m);z (m);Bx (T);By (T);Bz (T);|B| (T);"
+                                       "Bxw (T);Byw (T);Bzw (T);|B|w (T)"));
     const int points =
         samples->profile.z.count() + samples->map.line.count() * samples->map.line.count();
     QCOMPARE(lines.size(), points + 2);  // the heading, and an empty end after the last line

@@ -1,5 +1,6 @@
 // The field window's read-outs, status and keyboard, against the Qt-free
 // commands run on a plain form.
+#include <QAccessible>
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
@@ -8,16 +9,19 @@
 #include <QSignalSpy>
 #include <QTest>
 #include <functional>
+#include <tuple>
 #include <utility>
 
 #include "arithmetic_mode.h"
 #include "background_sampling.h"
 #include "commands.h"
+#include "control_names.h"
 #include "extended_literal.h"
 #include "field_plot.h"
 #include "field_window_fixture.h"
 #include "outcome.h"
 #include "random_texts.h"
+#include "winding_design.h"
 
 namespace tolvex::test {
 
@@ -33,6 +37,7 @@ constexpr OwnField kReadOuts[] = {{Edit::Source2, "eSource2"}, {Edit::Bx, "eBx"}
                                   {Edit::Bmod, "eBmod"},       {Edit::Fi0, "eFi0"}};
 constexpr OwnField kInputs[] = {
     {Edit::Source1, "eSource1"}, {Edit::x, "ex"}, {Edit::y, "ey"}, {Edit::z, "ez"}};
+constexpr const char* kWindingReadOuts[] = {"eBxw", "eByw", "eBzw", "eBmodw", "eFi0w"};
 constexpr Edit kCoilInputs[] = {Edit::a1, Edit::a2,     Edit::b2,  Edit::H,
                                 Edit::D,  Edit::Lambda, Edit::Roe, Edit::Ro};
 
@@ -222,6 +227,88 @@ class FieldWindowTest : public QObject {
     ExpectNoPictures(f);
   }
 
+  // The winding's column beside the thin turn's, for a short, thick coil
+  // whose mean turn's side lies at x = 0.25 exactly:
+  // its field at the point as the winding's figures give it, written by the
+  // read-outs' rules. In the copper, on the lumped turn's side, the thin
+  // turn faults and its column is empty, but the winding's has its value;
+  // when the coil itself is not computed both are empty.
+  void theWindingColumnShowsTheWindingsField_data() {
+    QTest::addColumn<QString>("x");
+    QTest::addColumn<QString>("y");
+    QTest::addColumn<QString>("z");
+    QTest::addColumn<QString>("a1");
+    QTest::addColumn<QString>("status");
+    QTest::addColumn<bool>("thinShown");
+    QTest::addColumn<bool>("windingShown");
+    const QString ready = QStringLiteral("Готов ...");
+    const QString fault = QStringLiteral("Invalid floating point operation.");
+    // clang-format off
+    QTest::newRow("centre")        << "0"    << "0"    << "0"    << "0.25" << ready << true << true;
+    QTest::newRow("off the axis")  << "1"    << "-0.5" << "0.6"  << "0.25" << ready << true << true;
+    QTest::newRow("in the copper") << "0.3"  << "0.1"  << "0.05" << "0.25" << ready << true << true;
+    QTest::newRow("on the thin turn") << "0.25" << "0.1" << "0"  << "0.25" << fault << false << true;
+    QTest::newRow("a check fails") << "0"    << "0"    << "0"    << "0"
+                                   << "Введите a1 > 0" << false << false;
+    QTest::newRow("no number")     << "abc"  << "0"    << "0"    << "0.25"
+                                   << "'abc' is not a valid floating point value." << false << false;
+    // clang-format on
+  }
+  void theWindingColumnShowsTheWindingsField() {
+    QFETCH(QString, x);
+    QFETCH(QString, y);
+    QFETCH(QString, z);
+    QFETCH(QString, a1);
+    QFETCH(QString, status);
+    QFETCH(bool, thinShown);
+    QFETCH(bool, windingShown);
+    FieldWindowFixture f;
+    // A run before, so that every column has something to clear.
+    f.window->bCalcClick();
+    for (const char* name : kWindingReadOuts) QVERIFY(!f.text(name).isEmpty());
+    FakeForm expected;
+    for (const auto& [field, text] : {std::pair{Edit::a1, a1},
+                                      {Edit::a2, QStringLiteral("0.75")},
+                                      {Edit::b2, QStringLiteral("0.75")},
+                                      {Edit::H, QStringLiteral("0.25")}}) {
+      f.coil.SetText(field, text.toStdString());
+      expected.SetText(field, text.toStdString());
+    }
+    for (const auto& [field, text] : {std::pair{Edit::x, x}, {Edit::y, y}, {Edit::z, z}}) {
+      f.edit(names::EditName(field))->setText(text);
+      expected.SetText(field, text.toStdString());
+    }
+    f.window->bCalcClick();
+    QCOMPARE(f.text("eReady"), status);
+    QCOMPARE(!f.text("eBz").isEmpty(), thinShown);
+    if (!windingShown) {
+      for (const char* name : kWindingReadOuts) QVERIFY2(f.text(name).isEmpty(), name);
+      return;
+    }
+    CoilModel model;
+    CalculateCatchingErrors(expected, model);
+    const WindingFieldFigures w = ComputeWindingField(model);
+    const std::string want[] = {
+        ComponentText(w.atPoint.Bx, w.Bmod), ComponentText(w.atPoint.By, w.Bmod),
+        ComponentText(w.atPoint.Bz, w.Bmod), FormatResult(w.Bmod), AngleText(w.Fi)};
+    for (std::size_t i = 0; i < std::size(want); ++i)
+      QCOMPARE(f.text(kWindingReadOuts[i]).toStdString(), want[i]);
+    // Not the thin turn's figures under another name.
+    QVERIFY(f.text("eBzw") != f.text("eBz"));
+    QVERIFY(f.text("eBzw") != QStringLiteral("0"));
+  }
+
+  // To a screen reader the field window is one of the program's windows
+  // (a frame), not a dialog awaiting an answer.
+  void isAWindowToScreenReaders() {
+    FieldWindowFixture f;
+    QAccessibleInterface* window = QAccessible::queryAccessibleInterface(f.window.get());
+    QVERIFY(window);
+    QCOMPARE(window->role(), QAccessible::Window);
+    QCOMPARE(f.edit("eBmodw")->accessibleName(), QStringLiteral("Модуль B(x,y,z), Тл, обмотка"));
+    QCOMPARE(f.find("rbMapThinTurn")->accessibleName(), QStringLiteral("Карта тонкого витка"));
+  }
+
   void theSourceSwitchRenamesTheSupplyFields() {
     FieldWindowFixture f;
     f.find<QRadioButton>("rbI")->click();
@@ -253,9 +340,11 @@ class FieldWindowTest : public QObject {
     FieldWindowFixture f;
     QVERIFY(f.calculateAndWaitForPictures());
     QStringList reached;
-    for (const auto& [source, plane] : {std::pair{"rbU", "rbPlaneZ0"}, {"rbI", "rbPlaneY0"}}) {
+    for (const auto& [source, plane, model] :
+         {std::tuple{"rbU", "rbPlaneZ0", "rbMapWinding"}, {"rbI", "rbPlaneY0", "rbMapThinTurn"}}) {
       f.find<QRadioButton>(source)->setChecked(true);
       f.find<QRadioButton>(plane)->setChecked(true);
+      f.find<QRadioButton>(model)->setChecked(true);
       f.edit("ex")->setFocus();
       QTRY_VERIFY(f.edit("ex")->hasFocus());
       for (int i = 0; i < 40; ++i) {
@@ -264,8 +353,10 @@ class FieldWindowTest : public QObject {
       }
     }
     for (const char* name :
-         {"ex", "ey", "ez", "rbU", "rbI", "eSource1", "bCalc", "eSource2", "eBx", "eBy", "eBz",
-          "eBmod", "eFi0", "eReady", "bSave", "pAxis", "rbPlaneZ0", "rbPlaneY0", "pMap"})
+         {"ex",        "ey",        "ez",           "rbU",           "rbI",    "eSource1", "bCalc",
+          "eSource2",  "eBx",       "eBy",          "eBz",           "eBmod",  "eFi0",     "eBxw",
+          "eByw",      "eBzw",      "eBmodw",       "eFi0w",         "eReady", "bSave",    "pAxis",
+          "rbPlaneZ0", "rbPlaneY0", "rbMapWinding", "rbMapThinTurn", "pMap"})
       QVERIFY2(reached.contains(QLatin1String(name)),
                qPrintable(name + (u' ' + reached.join(u','))));
   }
@@ -296,6 +387,7 @@ class FieldWindowTest : public QObject {
     QCOMPARE(f.text("eReady"), QStringLiteral("Готов ..."));
     QCOMPARE(f.text("eSource2"), QStringLiteral("0,0513"));
     QVERIFY(f.text("eBz").contains(u','));
+    QVERIFY(f.text("eBzw").contains(u','));
   }
 };
 

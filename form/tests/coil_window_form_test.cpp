@@ -82,7 +82,8 @@ struct CalculateCase {
   Edit edit;  // in the coil's form for a1..Ro, else the window's
   const char* text;
   bool computed;
-  const char* status;
+  bool coilComputed;
+  const char* status;  // null: an arithmetic fault's, whichever it is
 };
 
 class CalculateInCoilWindowTest : public CoilWindowFormTest,
@@ -98,8 +99,14 @@ TEST_P(CalculateInCoilWindowTest, ShowsTheOutcomeInTheStatusLine) {
     coil.SetText(c.edit, c.text);
   }
   const test::FakeForm coilBefore = coil;
-  EXPECT_EQ(CalculateInCoilWindow(window, model), c.computed);
-  EXPECT_EQ(window.Text(Edit::Ready), c.status);
+  const CoilWindowOutcome outcome = CalculateInCoilWindow(window, model);
+  EXPECT_EQ(outcome.computed, c.computed);
+  EXPECT_EQ(outcome.coilComputed, c.coilComputed);
+  if (c.status) {
+    EXPECT_EQ(window.Text(Edit::Ready), c.status);
+  } else {
+    EXPECT_NE(window.Text(Edit::Ready), kStatusReady);
+  }
   // The read-outs show the coil's field only when it was computed.
   EXPECT_EQ(window.Text(Edit::Bz).empty(), !c.computed);
   EXPECT_EQ(window.Text(Edit::N).empty(), !c.computed);
@@ -108,13 +115,16 @@ TEST_P(CalculateInCoilWindowTest, ShowsTheOutcomeInTheStatusLine) {
 
 INSTANTIATE_TEST_SUITE_P(
     Outcomes, CalculateInCoilWindowTest,
-    ::testing::Values(CalculateCase{"computed", Edit::x, "0.1", true, kStatusReady},
-                      CalculateCase{"failed_check_of_the_coil", Edit::a2, "0.5", false,
+    ::testing::Values(CalculateCase{"computed", Edit::x, "0.1", true, true, kStatusReady},
+                      CalculateCase{"failed_check_of_the_coil", Edit::a2, "0.5", false, false,
                                     "Введите a2 > a1"},
-                      CalculateCase{"no_number_in_the_window", Edit::x, "x", false,
+                      CalculateCase{"no_number_in_the_window", Edit::x, "x", false, false,
                                     "'x' is not a valid floating point value."},
-                      CalculateCase{"no_number_in_the_coil", Edit::H, "h", false,
-                                    "'h' is not a valid floating point value."}),
+                      CalculateCase{"no_number_in_the_coil", Edit::H, "h", false, false,
+                                    "'h' is not a valid floating point value."},
+                      // On the mean turn's side its field faults after the coil was
+                      // computed.
+                      CalculateCase{"point_on_the_turn", Edit::x, "0.5", false, true, nullptr}),
     [](const auto& tested) { return std::string(tested.param.name); });
 
 }  // namespace

@@ -10,13 +10,14 @@
 #include <string_view>
 
 #include "arithmetic_mode.h"
-#include "coil_window_form.h"
 #include "control_names.h"
 #include "decimal_mark.h"
 #include "fake_form.h"
 #include "field_csv.h"
 #include "field_samples.h"
+#include "field_window_calculation.h"
 #include "plot_texts.h"
+#include "winding_read_outs.h"
 
 namespace tolvex::web::test {
 namespace {
@@ -25,9 +26,12 @@ namespace {
 constexpr Edit kShown[] = {Edit::x,  Edit::y,  Edit::z,    Edit::Source1, Edit::Source2, Edit::Bx,
                            Edit::By, Edit::Bz, Edit::Bmod, Edit::Fi0,     Edit::Ready};
 
-class PlainWindowForm final : public CoilWindowForm {
+class PlainWindowForm final : public FieldWindowForm {
  public:
-  using CoilWindowForm::CoilWindowForm;
+  using FieldWindowForm::FieldWindowForm;
+  void SetWindingReadOut(const char* control, const std::string& text) override {
+    winding[control] = text;
+  }
   SourceKind Source() const override { return source; }
   void SetCaption(const std::string& control, const std::string& text) override {
     captions[control] = text;
@@ -37,6 +41,7 @@ class PlainWindowForm final : public CoilWindowForm {
   SourceKind source = SourceKind::VoltageSource;
   std::map<std::string, std::string> captions;
   std::map<Edit, std::string> own;
+  std::map<std::string, std::string> winding;
 
  protected:
   bool Shows(Edit edit) const override {
@@ -67,13 +72,15 @@ constexpr SourceKind U = SourceKind::VoltageSource;
 constexpr SourceKind I = SourceKind::CurrentSource;
 
 // Both sources, a point off every axis and one on the plane z = 0, another
-// coil, a failed check of the coil, and an error in the window's own text.
+// coil, a failed check of the coil, an error in the window's own text, and
+// a point on the mean turn, where only the winding's field has a value.
 const FieldCase kCases[] = {
     {"start texts", U, {}, "1", "0", "0", "0"},
     {"current source off the axes", I, {}, "0.05", "0.2", "-0.1", "0.3"},
     {"another coil in its plane", U, {{Edit::a2, "1.2"}, {Edit::H, "0.05"}}, "3", "0.7", "0", "0"},
     {"a failed check of the coil", U, {{Edit::a2, "0.5"}}, "1", "0", "0", "0"},
     {"no number for z", I, {}, "1", "0", "0", "z"},
+    {"on the mean turn, in the copper", U, {}, "1", "0.5", "0", "0"},
 };
 
 std::string Json(std::string_view text) {
@@ -107,10 +114,12 @@ void PrintCase(const FieldCase& c, tolvex::test::FakeForm& coil, PlainWindowForm
   window.SetText(Edit::x, c.x);
   window.SetText(Edit::y, c.y);
   window.SetText(Edit::z, c.z);
-  const bool computed = CalculateInCoilWindow(window, model);
+  const bool computed = CalculateFieldWindow(window, model);
   std::string texts = "{";
   for (const Edit edit : kShown)
     texts += (texts.size() > 1 ? ", " : "") + Json(Id(edit)) + ": " + Json(window.Text(edit));
+  for (const char* control : kWindingReadOutControls)
+    texts += ", " + Json(std::string("fField-") + control) + ": " + Json(window.winding[control]);
   texts += "}";
   std::printf("{\"name\": %s, \"current\": %s, \"coil\": %s, \"computed\": %s,\n \"texts\": %s}",
               Json(c.name).c_str(), c.source == I ? "true" : "false", coilTexts.c_str(),
@@ -129,12 +138,13 @@ void PrintPictures(const CoilModel& model) {
   const int cells[][2] = {{2, 2}, {n - 3, 2}, {30, 170}, {n / 2 + 20, n / 2 + 5}, {n - 10, n - 3}};
   const char* separator = "";
   for (const auto& [column, row] : cells) {
-    const plot::Rgb colour = plot::CellColour(*s, column, row);
+    const plot::Rgb colour = plot::CellColour(*s, column, row, FieldModel::Winding);
     std::printf(
-        "%s{\"column\": %d, \"row\": %d, \"rgb\": [%d, %d, %d], \"text\": %s, \"point\": [%s, %s, "
-        "%s]}",
+        "%s{\"column\": %d, \"row\": %d, \"rgb\": [%d, %d, %d], \"text\": %s, "
+        "\"thinTurnText\": %s, \"point\": [%s, %s, %s]}",
         separator, column, row, colour.r, colour.g, colour.b,
-        Json(plot::MapCellText(*s, column, row)).c_str(),
+        Json(plot::MapCellText(*s, column, row, FieldModel::Winding)).c_str(),
+        Json(plot::MapCellText(*s, column, row, FieldModel::ThinTurn)).c_str(),
         Json(plot::ValueText(s->map.x(column))).c_str(),
         Json(plot::ValueText(s->map.y(row))).c_str(), Json(plot::ValueText(s->map.z(row))).c_str());
     separator = ", ";

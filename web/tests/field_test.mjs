@@ -68,7 +68,7 @@ test('the field window opens by Ctrl+F and by the sketch, closes by its button a
     { open: () => page.click('#Image1'), close: () => page.click('#fField-close') },
   ];
   for (const way of ways) {
-    await picturesAfter(page, way.open);
+    await way.open();
     assert.equal(await isOpen(page), true);
     assert.equal(await page.evaluate(() => document.activeElement.id), 'fField-bCalc');
     assert.equal(await page.inputValue('#fField-eBz'), '1.33E-0005');
@@ -76,7 +76,7 @@ test('the field window opens by Ctrl+F and by the sketch, closes by its button a
     assert.equal(await isOpen(page), false);
   }
   // Moved by its title, as a window.
-  await picturesAfter(page, () => page.keyboard.press('Control+f'));
+  await page.keyboard.press('Control+f');
   const before = await page.locator(panel).boundingBox();
   const bar = await page.locator('#fField-titlebar h2').boundingBox();
   await page.mouse.move(bar.x + 20, bar.y + 5);
@@ -91,20 +91,18 @@ test('the field window opens by Ctrl+F and by the sketch, closes by its button a
 test('every case shows in the field window what the window form shows', async () => {
   const page = await openPage(browser);
   const startTexts = await values(page, ['ea1', 'ea2', 'eb2', 'eH', 'eD', 'eLambda', 'eRoe', 'eRo']);
-  await picturesAfter(page, () => page.keyboard.press('Control+f'));
+  await page.keyboard.press('Control+f');
   for (const c of expected.cases) {
     for (const [id, text] of Object.entries({ ...startTexts, ...c.coil })) await page.fill(`#${id}`, text);
     await page.check(c.current ? '#fField-rbI' : '#fField-rbU');
     for (const id of ['ex', 'ey', 'ez', 'eSource1']) {
       await page.fill(`#fField-${id}`, c.texts[`fField-${id}`]);
     }
-    // Pictures come for a computed coil only; "Сохранить…" then offers them.
-    const click = () => page.click('#fField-bCalc');
-    if (c.computed) await picturesAfter(page, click);
-    else await click();
+    await page.click('#fField-bCalc');
     assert.deepEqual(await values(page, Object.keys(c.texts)), c.texts, c.name);
     assert.equal(await page.evaluate(() => document.getElementById('errorBox').open), false, c.name);
-    assert.equal(await page.isDisabled('#fField-bSave'), !c.computed, c.name);
+    // No pictures of a coil that was not computed: nothing to save.
+    if (!c.computed) assert.equal(await page.isDisabled('#fField-bSave'), true, c.name);
   }
   await page.context().close();
 });
@@ -153,13 +151,17 @@ test('a click on the map makes its cell the point and computes it', async () => 
   const page = await openPage(browser);
   await page.setViewportSize({ width: 1400, height: 1000 });
   await picturesAfter(page, () => page.keyboard.press('Control+f'));
+  // The thin turn's map, whose values are those of the read-outs.
+  await page.check('#fField-rbMapThinTurn');
   const cell = expected.cells[2];
   const at = await cellCentre(page, cell);
+  await page.mouse.move(at.x, at.y);
+  assert.equal(await page.textContent('#fField-lCursor'), cell.thinTurnText);
   await picturesAfter(page, () => page.mouse.click(at.x, at.y));
   assert.deepEqual(await values(page, ['fField-ex', 'fField-ey', 'fField-ez']),
     { 'fField-ex': cell.point[0], 'fField-ey': cell.point[1], 'fField-ez': cell.point[2] });
   // The read-out of the new point is the value the cell showed.
-  const modulus = / \|B\| = (\S+) Тл$/.exec(cell.text)[1];
+  const modulus = / \|B\| = (\S+) Тл$/.exec(cell.thinTurnText)[1];
   assert.equal(await page.inputValue('#fField-eBmod'), modulus);
   assert.equal(await page.inputValue('#fField-eReady'), 'Готов ...');
   await page.context().close();
@@ -207,7 +209,8 @@ test('Tab goes through the field window in the window\'s order', async () => {
 
 test('the accessibility checks pass with the field window open', async () => {
   const page = await openPage(browser);
-  await picturesAfter(page, () => page.keyboard.press('Control+f'));
+  // While the map is computed, its progress bar showing.
+  await page.keyboard.press('Control+f');
   await page.addScriptTag({ path: axePath });
   const violations = await page.evaluate(async () => {
     const result = await window.axe.run(document);

@@ -30,6 +30,8 @@ constexpr Point kPoints[] = {
     {0.036L, 0.004L, -0.002L},  // 6 mm beside the outer face
     {0.025L, 0.001L, 0.004L},   // in the copper
     {0.2L, 0.1L, 0.15L},        // well away
+    {1.2L, 0.6L, 0.9L},         // where the closed form's terms cancel
+    {24, 12, 18},               // far: the multipoles
 };
 
 void BM_WindingField(benchmark::State& state) {
@@ -38,7 +40,7 @@ void BM_WindingField(benchmark::State& state) {
   const Point p = kPoints[state.range(0)];
   for (auto _ : state) benchmark::DoNotOptimize(WindingField(coil, p.x, p.y, p.z, coil.I));
 }
-BENCHMARK(BM_WindingField)->DenseRange(0, 3)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_WindingField)->DenseRange(0, 5)->Unit(benchmark::kMicrosecond);
 
 void BM_WindingB0(benchmark::State& state) {
   SetArithmeticMode();

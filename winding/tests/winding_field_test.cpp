@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 #include <string>
 
 #include "constants.h"
@@ -51,6 +52,71 @@ long double Size(const long double (&a)[3]) {
 
 INSTANTIATE_TEST_SUITE_P(Points, WindingFieldAgainstReference, testing::ValuesIn(kSamples),
                          [](const auto& row) { return "row" + std::to_string(row.index); });
+
+// The places where the closed form's logarithms and solid angles meet their
+// singular points: the copper's corners (where a term's distance is zero),
+// its edges, the 45-degree planes between the sides and the faces. The
+// inner corners lie exactly on the point (the halved sizes are exact); the
+// outer ones are rounded sums, a hair away from the decimal point.
+const Sample kCopperEdges[] = {
+    {"on an inner corner, top", 0.02L, -0.01L, 0.015L, 1e-7L},
+    {"on an inner corner, bottom", -0.02L, 0.01L, -0.015L, 1e-7L},
+    {"on an outer corner", -0.03L, -0.02L, 0.015L, 1e-7L},
+    {"on an inner corner's upright edge", -0.02L, -0.01L, 0.004L, 1e-7L},
+    {"on an outer corner's upright edge", 0.03L, 0.02L, -0.007L, 1e-7L},
+    {"on a 45-degree edge of the top", 0.025L, 0.015L, 0.015L, 1e-7L},
+    {"in a 45-degree plane in the copper", -0.024L, 0.014L, 0.003L, 1e-7L},
+    {"on the inner face of a short side", 0.02L, 0.004L, -0.009L, 1e-7L},
+    {"on the outer face of a long side", 0.011L, -0.02L, 0.001L, 1e-7L},
+    {"in the top plane beside the copper", 0.04L, 0.01L, 0.015L, 1e-9L},
+    {"in the top plane in the hole", 0.005L, 0.002L, 0.015L, 1e-9L},
+};
+
+INSTANTIATE_TEST_SUITE_P(CopperEdges, WindingFieldAgainstReference, testing::ValuesIn(kCopperEdges),
+                         [](const auto& row) { return "row" + std::to_string(row.index); });
+
+// From the coil out to where its terms cancel too far for the closed form
+// and the quadrature takes over, and on to where the multipoles do: one
+// direction, off every plane, at growing distances.
+TEST(WindingFieldAway, WithinTheToleranceAtEveryDistance) {
+  for (const long double distance :
+       {0.06L, 0.2L, 0.6L, 2.0L, 6.0L, 20.0L, 40.0L, 200.0L, 2000.0L, 2e6L}) {
+    const long double x = 0.48L * distance, y = -0.36L * distance, z = 0.8L * distance;
+    EXPECT_LE(test::RelativeError(CompactCoil(), x, y, z), 1e-9L) << distance;
+  }
+}
+
+// No finite point is too far: the field shrinks to nothing without a step
+// overflowing on the way.
+TEST(WindingFieldAway, NoFaultAtTheEndsOfTheRange) {
+  const long double huge = std::numeric_limits<long double>::max();
+  const long double points[][3] = {{1e300L, -1e300L, 1e300L}, {0, 0, huge}, {huge, huge, -huge}};
+  for (const auto& p : points) {
+    const FieldComponents b = WindingField(CompactCoil(), p[0], p[1], p[2], 1);
+    EXPECT_TRUE(std::isfinite(b.Bx) && std::isfinite(b.By) && std::isfinite(b.Bz));
+    EXPECT_LE(std::fabs(b.Bz), 1e-900L);
+  }
+}
+
+// A coil of binary sizes has every corner exactly where a point can be put:
+// there the field is finite and no step faults.
+TEST(WindingFieldAtCorners, FiniteOnEveryCorner) {
+  CoilModel coil = CompactCoil();
+  coil.a1 = 0.5L;
+  coil.a2 = 1.0L;
+  coil.b1 = 0.25L;
+  coil.H = 0.5L;
+  for (const long double half : {0.25L, 0.5L})  // the inner and outer ring
+    for (const long double z : {-0.25L, 0.25L})
+      for (const int sx : {-1, 1})
+        for (const int sy : {-1, 1}) {
+          const long double x = sx * half, y = sy * (half - 0.125L);
+          const FieldComponents b = WindingField(coil, x, y, z, 1);
+          EXPECT_TRUE(std::isfinite(b.Bx) && std::isfinite(b.By) && std::isfinite(b.Bz))
+              << x << " " << y << " " << z;
+          EXPECT_GT(std::fabs(b.Bz) + std::fabs(b.Bx), 0) << x << " " << y << " " << z;
+        }
+}
 
 TEST(WindingCentre, AgreesWithTheOneDimensionalForm) {
   const CoilModel coil = CompactCoil();

@@ -1,0 +1,14 @@
+#pragma once
+
+class QWidget;
+
+namespace tolvex {
+
+// Presents a top-level QDialog to screen readers as a window of the
+// application (a frame to AT-SPI) rather than as a dialog: it is one of the
+// program's windows, left open beside the others, not a question that
+// waits for an answer. Call before anything asks for the window's
+// accessible interface: Qt keeps the first one it makes.
+void PresentAsApplicationWindow(QWidget& window);
+
+}  // namespace tolvex

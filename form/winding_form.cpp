@@ -1,0 +1,159 @@
+#include "winding_form.h"
+
+#include <array>
+#include <optional>
+#include <utility>
+
+#include "arithmetic_mode.h"
+#include "captions.h"
+#include "commands.h"
+#include "errors.h"
+#include "number_text.h"
+#include "outcome.h"
+#include "winding_design.h"
+
+namespace tolvex {
+
+namespace {
+
+constexpr std::array<const char*, kWindingEditCount> kEditNames = {
+    "eSource1", "eTa",       "eAlpha", "eTCR",   "eHeat", "eTmax", "eReady",
+    "eB0w",     "eL",        "eTau",   "eW",     "eS",    "eDT",   "eT",
+    "eRT",      "eSource2T", "ePT",    "eTauTh", "ePmax", "eImax", "eUmax"};
+
+constexpr WindingEdit kFirstReadOut = WindingEdit::B0w;
+
+// The main window's form as "Расчет" there would see it, but with this
+// window's source and given value; what the command writes stays here.
+class CoilForm : public FormView {
+ public:
+  CoilForm(const FormView& coil, const WindingView& view) : coil_(coil), view_(view) {}
+
+  std::string Text(Edit edit) const override {
+    if (edit == Edit::Source1) return view_.Text(WindingEdit::Source1);
+    if (IsInput(edit) && edit != Edit::b1) return coil_.Text(edit);
+    return written_[Index(edit)];
+  }
+  void SetText(Edit edit, const std::string& text) override { written_[Index(edit)] = text; }
+  SourceKind Source() const override { return view_.Source(); }
+
+ private:
+  static std::size_t Index(Edit edit) { return static_cast<std::size_t>(edit); }
+
+  const FormView& coil_;
+  const WindingView& view_;
+  std::array<std::string, kEditCount> written_{};
+};
+
+// Runs `step`; an error comes back as the text the status line shows, with
+// the floating-point state reset after an arithmetic fault.
+template <typename Step>
+std::optional<std::string> ErrorOf(Step&& step) {
+  try {
+    std::forward<Step>(step)();
+  } catch (const EMathError& error) {
+    ResetArithmeticState();
+    return ErrorBoxText(error.message());
+  } catch (const Error& error) {
+    return ErrorBoxText(error.message());
+  }
+  return std::nullopt;
+}
+
+HeatingInputs ReadHeatingInputs(const WindingView& view) {
+  const auto read = [&view](WindingEdit edit) { return ParseNumber(view.Text(edit)); };
+  HeatingInputs inputs;
+  inputs.ambient = read(WindingEdit::Ta);
+  inputs.heatTransfer = read(WindingEdit::Alpha);
+  inputs.temperatureCoefficient = read(WindingEdit::TCR);
+  inputs.specificHeat = read(WindingEdit::Heat);
+  inputs.allowedTemperature = read(WindingEdit::Tmax);
+  return inputs;
+}
+
+void Show(WindingView& view, WindingEdit edit, long double value) {
+  view.SetText(edit, FormatResult(value));
+}
+
+void ShowDesign(WindingView& view, const WindingDesign& design) {
+  Show(view, WindingEdit::B0w, design.field.B0);
+  Show(view, WindingEdit::L, design.inductance.L);
+  Show(view, WindingEdit::Tau, design.inductance.tau);
+  Show(view, WindingEdit::W, design.inductance.W);
+  if (!design.heating.heating) return;
+  const Heating& h = *design.heating.heating;
+  const std::pair<WindingEdit, long double> heating[] = {
+      {WindingEdit::S, h.coolingArea},       {WindingEdit::DT, h.rise},
+      {WindingEdit::T, h.temperature},       {WindingEdit::RT, h.resistance},
+      {WindingEdit::Source2T, h.sourceAtT},  {WindingEdit::PT, h.power},
+      {WindingEdit::TauTh, h.timeConstant},  {WindingEdit::Pmax, h.allowedPower},
+      {WindingEdit::Imax, h.allowedCurrent}, {WindingEdit::Umax, h.allowedVoltage}};
+  for (const auto& [edit, value] : heating) Show(view, edit, value);
+}
+
+// The winding of a computed coil: its status text.
+std::string CalculateDesign(WindingView& view, const CoilModel& model) {
+  HeatingInputs inputs;
+  if (auto error = ErrorOf([&] { inputs = ReadHeatingInputs(view); })) return *error;
+  if (auto failed = CheckHeatingInputs(inputs)) return *failed;
+  WindingDesign design;
+  const SourceKind source = view.Source();
+  if (auto error = ErrorOf([&] { design = ComputeWindingDesign(model, source, inputs); }))
+    return *error;
+  ShowDesign(view, design);
+  return design.heating.status.value_or(kStatusReady);
+}
+
+}  // namespace
+
+const char* WindingEditName(WindingEdit edit) {
+  return kEditNames.at(static_cast<std::size_t>(edit));
+}
+
+void WriteWindingStartTexts(WindingView& view, const FormView& coil, WireMaterial material) {
+  const SourceKind source = coil.Source();
+  view.Check(source == SourceKind::CurrentSource ? kWindingCurrentButton : kWindingVoltageButton);
+  ShowWindingSupplyCaptions(view, source);
+  view.SetText(WindingEdit::Source1, coil.Text(Edit::Source1));
+  // The model's own defaults are the start values; they are whole numbers,
+  // alike under either decimal mark.
+  const HeatingInputs start;
+  Show(view, WindingEdit::Ta, start.ambient);
+  Show(view, WindingEdit::Alpha, start.heatTransfer);
+  Show(view, WindingEdit::Tmax, start.allowedTemperature);
+  WriteMaterialHeat(view, material);
+  ClearWindingResults(view);
+  view.SetText(WindingEdit::Ready, kStatusReady);
+}
+
+void WriteMaterialHeat(WindingView& view, WireMaterial material) {
+  const MaterialHeat heat = HeatOf(material);
+  Show(view, WindingEdit::TCR, heat.temperatureCoefficient);
+  Show(view, WindingEdit::Heat, heat.specificHeat);
+}
+
+void ShowWindingSupplyCaptions(WindingView& view, SourceKind source) {
+  view.SetCaption(kWindingGivenLabel, captions::ForSource(source).given);
+  view.SetCaption(kWindingAtTLabel, source == SourceKind::VoltageSource
+                                        ? "Ток при температуре T, А"
+                                        : "Напряжение при температуре T, В");
+}
+
+void ClearWindingResults(WindingView& view) {
+  for (int i = static_cast<int>(kFirstReadOut); i < kWindingEditCount; ++i)
+    view.SetText(static_cast<WindingEdit>(i), std::string());
+}
+
+void CalculateWinding(WindingView& view, const FormView& coil) {
+  ClearWindingResults(view);
+  CoilForm form(coil, view);
+  CoilModel model;
+  const CalculateOutcome outcome = CalculateCatchingErrors(form, model);
+  if (outcome.kind != CalculateOutcome::Kind::Ready) {
+    view.SetText(WindingEdit::Ready, outcome.message);
+    return;
+  }
+  view.SetText(WindingEdit::Ready, CalculateDesign(view, model));
+}
+
+}  // namespace tolvex

@@ -1,0 +1,86 @@
+#pragma once
+
+#include <string>
+
+#include "coil_model.h"
+#include "form_view.h"
+#include "heating.h"
+
+// The window "Индуктивность и нагрев" without Qt: its edit boxes, what it
+// writes when it opens and its one command, so that every front end that
+// shows the winding runs the very same steps.
+namespace tolvex {
+
+// Its edit boxes: the given supply value and the heating inputs, the status
+// line, then the read-outs in the order "Расчет" writes them.
+enum class WindingEdit {
+  Source1,
+  Ta,
+  Alpha,
+  TCR,
+  Heat,
+  Tmax,
+  Ready,
+  B0w,
+  L,
+  Tau,
+  W,
+  S,
+  DT,
+  T,
+  RT,
+  Source2T,
+  PT,
+  TauTh,
+  Pmax,
+  Imax,
+  Umax,
+};
+inline constexpr int kWindingEditCount = static_cast<int>(WindingEdit::Umax) + 1;
+
+// The edit box's name in the window: "eSource1", "eTa" ... "eUmax".
+const char* WindingEditName(WindingEdit edit);
+
+// The captions that change with the source.
+inline constexpr const char* kWindingGivenLabel = "lSource1";
+inline constexpr const char* kWindingAtTLabel = "lSource2T";
+inline constexpr const char* kWindingVoltageButton = "rbU";
+inline constexpr const char* kWindingCurrentButton = "rbI";
+
+// The window as the commands see it. The coil itself is read from another
+// form, the main window's.
+class WindingView {
+ public:
+  virtual ~WindingView() = default;
+  // Texts are UTF-8.
+  virtual std::string Text(WindingEdit edit) const = 0;
+  virtual void SetText(WindingEdit edit, const std::string& text) = 0;
+  // Which supply quantity this window's own switch says is given.
+  virtual SourceKind Source() const = 0;
+  virtual void SetCaption(const std::string& control, const std::string& text) = 0;
+  // Checks a radio button; its own command need not run.
+  virtual void Check(const std::string& control) = 0;
+};
+
+// On opening: the coil's source and given value, the heating inputs' start
+// values with those of `material`, the captions and the ready status.
+void WriteWindingStartTexts(WindingView& view, const FormView& coil, WireMaterial material);
+
+// The main window's material changed: the two inputs that depend on it.
+// The user may change them afterwards.
+void WriteMaterialHeat(WindingView& view, WireMaterial material);
+
+// A source button became checked.
+void ShowWindingSupplyCaptions(WindingView& view, SourceKind source);
+
+// Empties the read-outs; leaves the inputs and the status alone.
+void ClearWindingResults(WindingView& view);
+
+// "Расчет": computes the coil of `coil` (the main window's inputs, with this
+// window's source and given value) as the main window's "Расчет" does, then
+// the winding. Every failed check, arithmetic error or text that is no
+// number ends in the status line, never in an exception; `coil` is left as
+// it is.
+void CalculateWinding(WindingView& view, const FormView& coil);
+
+}  // namespace tolvex

@@ -1,0 +1,55 @@
+#include "winding_window_opener.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <memory>
+
+#include "screen_reader.h"
+#include "winding_window.h"
+#include "window_opener.h"
+
+namespace tolvex {
+
+namespace {
+
+WireMaterial CheckedMaterial(const QList<QRadioButton*>& materials) {
+  for (qsizetype i = 0; i < materials.size(); ++i) {
+    if (materials[i]->isChecked()) return static_cast<WireMaterial>(i);
+  }
+  return WireMaterial::Copper;
+}
+
+std::unique_ptr<QDialog> MakeWindingWindow(const FormView& coil,
+                                           const QList<QRadioButton*>& materials) {
+  // Presented to screen readers as a window of the application, not as a
+  // dialog.
+  auto window = std::make_unique<WindingWindow>(coil, CheckedMaterial(materials),
+                                                &InstallScreenReaderInterfaces);
+  for (qsizetype i = 0; i < materials.size(); ++i) {
+    WindingWindow* follower = window.get();
+    QObject::connect(materials[i], &QRadioButton::toggled, follower, [follower, i](bool checked) {
+      if (checked) follower->followMaterial(static_cast<WireMaterial>(i));
+    });
+  }
+  return window;
+}
+
+}  // namespace
+
+void OfferWindingWindow(QDialog& mainWindow, QLabel& sketch, QPushButton& calculate,
+                        const FormView& coil, const QList<QLineEdit*>& readOuts,
+                        const QList<QRadioButton*>& materials) {
+  QAction* open =
+      OfferWindow(mainWindow, calculate,
+                  {QStringLiteral("Индуктивность и нагрев…"), QStringLiteral("actionWindingWindow"),
+                   QKeySequence(Qt::CTRL | Qt::Key_L),
+                   [&coil, materials] { return MakeWindingWindow(coil, materials); },
+                   [](QDialog& window) { static_cast<WindingWindow&>(window).bCalcClick(); }});
+  QList<QWidget*> menus{&sketch};
+  for (QLineEdit* readOut : readOuts) menus << readOut;
+  OfferInMenus(*open, menus);
+}
+
+}  // namespace tolvex

@@ -1,0 +1,95 @@
+#include "window_opener.h"
+
+#include <QAction>
+#include <QDialog>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include "enter_to_default_button.h"
+#include "screen_reader.h"
+
+namespace tolvex {
+
+namespace {
+
+// Marks the actions that open a window, to keep them together in a menu.
+constexpr const char* kWindowEntry = "tolvexWindowEntry";
+
+class WindowOpener : public QObject {
+ public:
+  WindowOpener(QDialog& mainWindow, OpenedWindow window)
+      : QObject(&mainWindow), mainWindow_(mainWindow), window_(std::move(window)) {
+    action_ = new QAction(window_.entry, &mainWindow);
+    action_->setObjectName(window_.actionName);
+    action_->setShortcut(window_.shortcut);
+    action_->setShortcutContext(Qt::WindowShortcut);
+    action_->setProperty(kWindowEntry, true);
+    mainWindow.addAction(action_);
+    connect(action_, &QAction::triggered, this, &WindowOpener::open);
+  }
+
+  QAction* action() const { return action_; }
+
+  void open() {
+    if (!opened_) {
+      create();
+    } else if (!opened_->isVisible()) {
+      // Closed meanwhile: the coil may have changed since.
+      window_.calculate(*opened_);
+    }
+    opened_->show();
+    opened_->raise();
+    opened_->activateWindow();
+  }
+
+  // After the main window's own "Расчет": the two show the same coil.
+  void follow() {
+    if (opened_ && opened_->isVisible()) window_.calculate(*opened_);
+  }
+
+ private:
+  void create() {
+    // A window of its own rather than a child of the main window: the
+    // desktop lists it, and it may go behind the main window.
+    opened_ = window_.make();
+    opened_->setPalette(mainWindow_.palette());
+    opened_->setFont(mainWindow_.font());
+    // The program ends with the main window, whether this one is open or not.
+    opened_->setAttribute(Qt::WA_QuitOnClose, false);
+    // Its group boxes and radio buttons would keep Enter under GNOME's
+    // themes, as the main window's would.
+    LetEnterReachDefaultButton(*opened_);
+    if (auto* status = opened_->findChild<QLineEdit*>(QStringLiteral("eReady")))
+      AnnounceStatusChanges(*opened_, *status);
+    window_.calculate(*opened_);
+  }
+
+  QDialog& mainWindow_;
+  OpenedWindow window_;
+  QAction* action_;
+  std::unique_ptr<QDialog> opened_;
+};
+
+}  // namespace
+
+QAction* OfferWindow(QDialog& mainWindow, QPushButton& calculate, OpenedWindow window) {
+  auto* opener = new WindowOpener(mainWindow, std::move(window));
+  // Connected after the main window's own binding, so this runs after it.
+  QObject::connect(&calculate, &QPushButton::clicked, opener, &WindowOpener::follow);
+  return opener->action();
+}
+
+void OfferInMenus(QAction& entry, const QList<QWidget*>& widgets) {
+  for (QWidget* widget : widgets) {
+    QAction* before = nullptr;
+    for (QAction* offered : widget->actions()) {
+      if (!offered->property(kWindowEntry).toBool()) {
+        before = offered;
+        break;
+      }
+    }
+    widget->insertAction(before, &entry);
+  }
+}
+
+}  // namespace tolvex

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <QKeySequence>
+#include <QList>
+#include <QString>
+#include <functional>
+#include <memory>
+
+class QAction;
+class QDialog;
+class QPushButton;
+class QWidget;
+
+namespace tolvex {
+
+// A window of its own that the main window opens on the coil it shows: made
+// when it is first asked for, with the main window's palette and font and
+// the keyboard and screen-reader handling every window of the program has.
+struct OpenedWindow {
+  QString entry;       // the menu entry, "Поле катушки…"
+  QString actionName;  // the opening action's object name
+  QKeySequence shortcut;
+  std::function<std::unique_ptr<QDialog>()> make;
+  // Its own "Расчет", run when it opens and after the main window's.
+  std::function<void(QDialog&)> calculate;
+};
+
+// Adds the action that opens `window` to `mainWindow`, under its shortcut.
+// Opening it again brings the open one to the front; one closed meanwhile
+// computes again on opening, for the coil may have changed since. While it
+// is shown it follows each "Расчет" of `calculate`. The action is returned
+// for the menus that offer it.
+QAction* OfferWindow(QDialog& mainWindow, QPushButton& calculate, OpenedWindow window);
+
+// Offers `entry` in the context menus of `widgets`, after the windows'
+// entries offered before it and before what the widgets offer already,
+// which keeps the copying entry last.
+void OfferInMenus(QAction& entry, const QList<QWidget*>& widgets);
+
+}  // namespace tolvex

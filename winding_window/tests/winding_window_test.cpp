@@ -1,0 +1,313 @@
+// The window of the winding's inductance and heating: the ways into it from
+// the main window, its "Расчет" against the Qt-free commands on the same
+// inputs, its status line, keyboard and screen-reader role.
+#include "winding_window.h"
+
+#include <QAccessible>
+#include <QAction>
+#include <QApplication>
+#include <QContextMenuEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSignalSpy>
+#include <QTest>
+#include <map>
+
+#include "arithmetic_mode.h"
+#include "commands.h"
+#include "fake_form.h"
+#include "number_text.h"
+#include "winding_design.h"
+#include "winding_form.h"
+#include "window_fixture.h"
+
+namespace tolvex::test {
+
+namespace {
+
+const QString kEntry = QStringLiteral("Индуктивность и нагрев…");
+const QString kFieldEntry = QStringLiteral("Поле катушки…");
+const QString kRunaway =
+    QStringLiteral("Ток слишком велик для охлаждения: установившейся температуры нет");
+
+QList<WindingWindow*> WindingWindows() {
+  QList<WindingWindow*> found;
+  for (QWidget* widget : QApplication::topLevelWidgets()) {
+    if (widget->objectName() == QStringLiteral("fWinding"))
+      found << qobject_cast<WindingWindow*>(widget);
+  }
+  return found;
+}
+
+WindingWindow* ShownWindingWindow() {
+  const QList<WindingWindow*> windows = WindingWindows();
+  return windows.size() == 1 && windows.first()->isVisible() ? windows.first() : nullptr;
+}
+
+// Opens it from the main window by Ctrl+L.
+WindingWindow* OpenByShortcut(const WindowFixture& f) {
+  QApplication::setActiveWindow(f.window.get());
+  QTest::keyClick(f.window.get(), Qt::Key_L, Qt::ControlModifier);
+  if (!QTest::qWaitFor([] { return ShownWindingWindow() != nullptr; })) return nullptr;
+  return ShownWindingWindow();
+}
+
+// The entries of the menu that a context-menu event on `widget` brings up.
+QStringList ContextMenuEntries(QWidget* widget) {
+  const QPoint at(5, 5);
+  QContextMenuEvent event(QContextMenuEvent::Keyboard, at, widget->mapToGlobal(at));
+  QCoreApplication::sendEvent(widget, &event);
+  if (!QTest::qWaitFor([] { return qobject_cast<QMenu*>(QApplication::activePopupWidget()); }))
+    return {};
+  auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+  QStringList entries;
+  for (QAction* action : menu->actions()) entries << action->text();
+  menu->close();
+  return entries;
+}
+
+QLineEdit* Box(const QWidget* window, WindingEdit which) {
+  auto* edit = window->findChild<QLineEdit*>(QString::fromLatin1(WindingEditName(which)));
+  if (!edit) qFatal("no edit box %s", WindingEditName(which));
+  return edit;
+}
+QString Text(const QWidget* window, WindingEdit which) { return Box(window, which)->text(); }
+
+constexpr WindingEdit kReadOuts[] = {WindingEdit::B0w,  WindingEdit::L,     WindingEdit::Tau,
+                                     WindingEdit::W,    WindingEdit::S,     WindingEdit::DT,
+                                     WindingEdit::T,    WindingEdit::RT,    WindingEdit::Source2T,
+                                     WindingEdit::PT,   WindingEdit::TauTh, WindingEdit::Pmax,
+                                     WindingEdit::Imax, WindingEdit::Umax};
+
+// Every read-out as FormatResult writes what the commands give for the
+// coil of `coil` with this window's source and inputs.
+std::map<WindingEdit, QString> ExpectedReadOuts(const QWidget* window, const FakeForm& coil,
+                                                SourceKind source) {
+  FakeForm reference = coil;
+  reference.source = source;
+  reference.SetText(Edit::Source1, Text(window, WindingEdit::Source1).toStdString());
+  CoilModel model;
+  Calculate(reference, model);
+  const auto read = [window](WindingEdit which) {
+    return ParseNumber(Text(window, which).toStdString());
+  };
+  const WindingDesign design =
+      ComputeWindingDesign(model, source,
+                           {read(WindingEdit::Ta), read(WindingEdit::Alpha), read(WindingEdit::TCR),
+                            read(WindingEdit::Heat), read(WindingEdit::Tmax)});
+  const auto text = [](long double value) { return QString::fromStdString(FormatResult(value)); };
+  std::map<WindingEdit, QString> expected;
+  for (WindingEdit which : kReadOuts) expected[which] = QString();
+  expected[WindingEdit::B0w] = text(design.field.B0);
+  expected[WindingEdit::L] = text(design.inductance.L);
+  expected[WindingEdit::Tau] = text(design.inductance.tau);
+  expected[WindingEdit::W] = text(design.inductance.W);
+  if (const auto& h = design.heating.heating) {
+    expected[WindingEdit::S] = text(h->coolingArea);
+    expected[WindingEdit::DT] = text(h->rise);
+    expected[WindingEdit::T] = text(h->temperature);
+    expected[WindingEdit::RT] = text(h->resistance);
+    expected[WindingEdit::Source2T] = text(h->sourceAtT);
+    expected[WindingEdit::PT] = text(h->power);
+    expected[WindingEdit::TauTh] = text(h->timeConstant);
+    expected[WindingEdit::Pmax] = text(h->allowedPower);
+    expected[WindingEdit::Imax] = text(h->allowedCurrent);
+    expected[WindingEdit::Umax] = text(h->allowedVoltage);
+  }
+  return expected;
+}
+
+std::map<WindingEdit, QString> ShownReadOuts(const QWidget* window) {
+  std::map<WindingEdit, QString> shown;
+  for (WindingEdit which : kReadOuts) shown[which] = Text(window, which);
+  return shown;
+}
+
+bool NoReadOuts(const QWidget* window) {
+  for (WindingEdit which : kReadOuts) {
+    if (!Text(window, which).isEmpty()) return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+class WindingWindowTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void initTestCase() {
+    SetArithmeticMode();
+    QAccessible::setActive(true);
+  }
+
+  void ctrlLOpensItAndOpeningAgainRaisesTheSameOne() {
+    WindowFixture f;
+    QVERIFY(WindingWindows().isEmpty());
+    WindingWindow* first = OpenByShortcut(f);
+    QVERIFY(first);
+    QCOMPARE(first->windowTitle(), QStringLiteral("Индуктивность и нагрев — Tolvexium V1.0"));
+    QVERIFY(!first->isModal());
+    QCOMPARE(Text(first, WindingEdit::Ready), QStringLiteral("Готов ..."));
+    QVERIFY(!Text(first, WindingEdit::L).isEmpty());
+    // Esc closes it; opened again it is the same window.
+    QTest::keyClick(Box(first, WindingEdit::Ta), Qt::Key_Escape);
+    QTRY_VERIFY(!first->isVisible());
+    QCOMPARE(OpenByShortcut(f), first);
+    QCOMPARE(OpenByShortcut(f), first);
+    QCOMPARE(WindingWindows().size(), 1);
+  }
+
+  // Beside the field window's entry, in the read-outs' and the sketch's
+  // menus, and the entry opens it.
+  void theMenusOfferItAfterTheFieldWindow() {
+    WindowFixture f;
+    const QStringList entries = ContextMenuEntries(f.edit("eBz"));
+    const auto field = entries.indexOf(kFieldEntry);
+    QVERIFY(field >= 0);
+    QCOMPARE(entries.value(field + 1), kEntry);
+    QAction* fromSketch = nullptr;
+    for (QAction* action : f.find<QLabel>("Image1")->actions()) {
+      if (action->text() == kEntry) fromSketch = action;
+    }
+    QVERIFY(fromSketch);
+    fromSketch->trigger();
+    QTRY_VERIFY(ShownWindingWindow());
+  }
+
+  void calculatesAsTheCommandsForEitherSource_data() {
+    QTest::addColumn<bool>("current");
+    QTest::addColumn<QString>("given");
+    QTest::newRow("voltage") << false << QStringLiteral("7.5");
+    QTest::newRow("current") << true << QStringLiteral("0.35");
+  }
+  void calculatesAsTheCommandsForEitherSource() {
+    QFETCH(bool, current);
+    QFETCH(QString, given);
+    LoadDecimalMarkFrom(".");
+    FakeForm coil;
+    coil.SetText(Edit::a1, "0.04");
+    coil.SetText(Edit::a2, "0.06");
+    coil.SetText(Edit::b2, "0.04");
+    coil.SetText(Edit::D, "0.0004");
+    const FakeForm before = coil;
+    WindingWindow window(coil, WireMaterial::Aluminium);
+    window.findChild<QRadioButton*>(current ? "rbI" : "rbU")->setChecked(true);
+    QCOMPARE(window.findChild<QLabel*>("lSource2T")->text(),
+             current ? QStringLiteral("Напряжение при температуре T, В")
+                     : QStringLiteral("Ток при температуре T, А"));
+    Box(&window, WindingEdit::Source1)->setText(given);
+    Box(&window, WindingEdit::Ta)->setText(QStringLiteral("31"));
+    window.findChild<QPushButton*>("bCalc")->click();
+    QCOMPARE(Text(&window, WindingEdit::Ready), QStringLiteral("Готов ..."));
+    const auto expected = ExpectedReadOuts(
+        &window, coil, current ? SourceKind::CurrentSource : SourceKind::VoltageSource);
+    QVERIFY(ShownReadOuts(&window) == expected);
+    QVERIFY(!expected.at(WindingEdit::Umax).isEmpty());
+    QCOMPARE(coil.texts, before.texts);
+  }
+
+  // A failed check and the missing steady state go to the status line, no
+  // box comes up, and nothing is left of the last figures but what still
+  // holds.
+  void failuresGoToTheStatusLine() {
+    LoadDecimalMarkFrom(".");
+    FakeForm coil;
+    WindingWindow window(coil, WireMaterial::Copper);
+    window.show();
+    window.bCalcClick();
+    QVERIFY(!NoReadOuts(&window));
+    Box(&window, WindingEdit::Alpha)->setText(QStringLiteral("0"));
+    window.bCalcClick();
+    QCOMPARE(Text(&window, WindingEdit::Ready),
+             QStringLiteral("Введите коэффициент теплоотдачи больше нуля"));
+    QVERIFY(NoReadOuts(&window));
+    QVERIFY(!QApplication::activeModalWidget());
+
+    Box(&window, WindingEdit::Alpha)->setText(QStringLiteral("12"));
+    window.findChild<QRadioButton*>("rbI")->setChecked(true);
+    Box(&window, WindingEdit::Source1)->setText(QStringLiteral("30"));
+    window.bCalcClick();
+    QCOMPARE(Text(&window, WindingEdit::Ready), kRunaway);
+    QVERIFY(ShownReadOuts(&window) == ExpectedReadOuts(&window, coil, SourceKind::CurrentSource));
+    QVERIFY(!Text(&window, WindingEdit::L).isEmpty());
+    QVERIFY(Text(&window, WindingEdit::DT).isEmpty());
+  }
+
+  // Enter in its fields and on its radio buttons presses its "Расчет",
+  // whatever keys the desktop's theme lets group boxes take.
+  void enterPressesItsCalculate() {
+    WindowFixture f;
+    WindingWindow* window = OpenByShortcut(f);
+    QVERIFY(window);
+    QSignalSpy calc(window->findChild<QPushButton*>("bCalc"), &QPushButton::clicked);
+    int presses = 0;
+    for (const char* name : {"eSource1", "eTa", "eTmax", "rbU", "eL", "eUmax"}) {
+      auto* control = window->findChild<QWidget*>(QLatin1String(name));
+      QVERIFY2(control, name);
+      control->setFocus(Qt::TabFocusReason);
+      QTest::keyClick(control, Qt::Key_Return);
+      QTest::keyClick(control, Qt::Key_Enter, Qt::KeypadModifier);
+      presses += 2;
+      QVERIFY2(calc.count() == presses, name);
+    }
+  }
+
+  // It starts from the main window's material and follows each change of
+  // it, over what the user typed; and it follows the main window's
+  // "Расчет" with its own.
+  void itFollowsTheMainWindow() {
+    WindowFixture f;
+    f.find<QRadioButton>("rbFe")->click();
+    WindingWindow* window = OpenByShortcut(f);
+    QVERIFY(window);
+    QCOMPARE(Text(window, WindingEdit::TCR), QStringLiteral("0.0065"));
+    QCOMPARE(Text(window, WindingEdit::Heat), QStringLiteral("449"));
+    Box(window, WindingEdit::TCR)->setText(QStringLiteral("0.001"));
+    f.find<QRadioButton>("rbAl")->click();
+    QCOMPARE(Text(window, WindingEdit::TCR), QStringLiteral("0.00403"));
+    QCOMPARE(Text(window, WindingEdit::Heat), QStringLiteral("897"));
+
+    const QString before = Text(window, WindingEdit::L);
+    f.edit("eD")->setText(QStringLiteral("0.0005"));
+    f.find<QPushButton>("bCalc")->click();
+    const QString followed = Text(window, WindingEdit::L);
+    QVERIFY(followed != before);
+    window->bCalcClick();
+    QCOMPARE(Text(window, WindingEdit::L), followed);
+  }
+
+  // A window of the application for a screen reader, not a dialog, with
+  // every edit box named by its caption, the source's too as it changes.
+  void screenReadersSeeAWindowWithNamedBoxes() {
+    WindowFixture f;
+    WindingWindow* window = OpenByShortcut(f);
+    QVERIFY(window);
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(window);
+    QVERIFY(accessible);
+    QCOMPARE(accessible->role(), QAccessible::Window);
+    for (QLabel* label : window->findChildren<QLabel*>()) {
+      auto* edit = qobject_cast<QLineEdit*>(label->buddy());
+      QVERIFY2(edit, qPrintable(label->objectName()));
+      QAccessibleInterface* box = QAccessible::queryAccessibleInterface(edit);
+      QCOMPARE(box->role(), QAccessible::EditableText);
+      QCOMPARE(box->text(QAccessible::Name), label->text());
+      // Inputs are typed in, read-outs only read.
+      const bool input = label->parentWidget()->objectName() == QStringLiteral("gbSource") ||
+                         label->parentWidget()->objectName() == QStringLiteral("gbHeating");
+      QCOMPARE(edit->isReadOnly(), !input);
+    }
+    window->findChild<QRadioButton*>("rbI")->setChecked(true);
+    QCOMPARE(QAccessible::queryAccessibleInterface(Box(window, WindingEdit::Source2T))
+                 ->text(QAccessible::Name),
+             QStringLiteral("Напряжение при температуре T, В"));
+  }
+};
+
+}  // namespace tolvex::test
+
+QTEST_MAIN(tolvex::test::WindingWindowTest)
+#include "winding_window_test.moc"

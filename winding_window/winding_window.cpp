@@ -1,0 +1,95 @@
+#include "winding_window.h"
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+
+namespace tolvex {
+
+WindingWindow::WindingWindow(const FormView& coil, WireMaterial material,
+                             const std::function<void(QWidget&)>& beforeControls, QWidget* parent)
+    : QDialog(parent), coil_(coil) {
+  // Before the form adds the children: changing the flags re-parents the
+  // window, and Qt then polishes every child again.
+  setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                 Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint);
+  setModal(false);
+  if (beforeControls) beforeControls(*this);
+  setupUi(this);
+  for (int i = 0; i < kWindingEditCount; ++i) {
+    const auto which = static_cast<WindingEdit>(i);
+    edits_[static_cast<std::size_t>(i)] =
+        findChild<QLineEdit*>(QString::fromLatin1(WindingEditName(which)));
+  }
+  nameControlsByCaptions();
+  WriteWindingStartTexts(*this, coil_, material);
+  connectBindings();
+  bCalc->setFocus(Qt::OtherFocusReason);
+}
+
+WindingWindow::~WindingWindow() = default;
+
+// Screen readers name an edit box by the caption beside it, and a control
+// inside a group box by its own name rather than by the group's title.
+void WindingWindow::nameControlsByCaptions() {
+  for (QGroupBox* group : findChildren<QGroupBox*>()) group->setAccessibleName(group->title());
+  for (QLabel* label : findChildren<QLabel*>()) {
+    if (QWidget* buddy = label->buddy()) buddy->setAccessibleName(label->text());
+  }
+}
+
+void WindingWindow::connectBindings() {
+  connect(bCalc, &QPushButton::clicked, this, &WindingWindow::bCalcClick);
+  connect(rbU, &QRadioButton::toggled, this, [this](bool checked) {
+    if (checked) ShowWindingSupplyCaptions(*this, SourceKind::VoltageSource);
+  });
+  connect(rbI, &QRadioButton::toggled, this, [this](bool checked) {
+    if (checked) ShowWindingSupplyCaptions(*this, SourceKind::CurrentSource);
+  });
+  // Of the two source buttons Tab takes the checked one; the arrow keys
+  // move between them.
+  for (QRadioButton* button : {rbU, rbI}) {
+    const auto update = [button](bool checked) {
+      button->setFocusPolicy(checked ? Qt::StrongFocus : Qt::ClickFocus);
+    };
+    update(button->isChecked());
+    connect(button, &QRadioButton::toggled, this, update);
+  }
+}
+
+void WindingWindow::bCalcClick() { CalculateWinding(*this, coil_); }
+
+void WindingWindow::followMaterial(WireMaterial material) { WriteMaterialHeat(*this, material); }
+
+QLineEdit* WindingWindow::edit(WindingEdit which) const {
+  return edits_[static_cast<std::size_t>(which)];
+}
+
+std::string WindingWindow::Text(WindingEdit which) const {
+  return edit(which)->text().toStdString();
+}
+
+void WindingWindow::SetText(WindingEdit which, const std::string& text) {
+  edit(which)->setText(QString::fromStdString(text));
+}
+
+SourceKind WindingWindow::Source() const {
+  return rbI->isChecked() ? SourceKind::CurrentSource : SourceKind::VoltageSource;
+}
+
+// The edit box a caption names is named by it for screen readers too.
+void WindingWindow::SetCaption(const std::string& control, const std::string& text) {
+  auto* label = findChild<QLabel*>(QString::fromStdString(control));
+  if (!label) return;
+  label->setText(QString::fromStdString(text));
+  if (QWidget* buddy = label->buddy()) buddy->setAccessibleName(label->text());
+}
+
+void WindingWindow::Check(const std::string& control) {
+  if (auto* button = findChild<QRadioButton*>(QString::fromStdString(control)))
+    button->setChecked(true);
+}
+
+}  // namespace tolvex
