@@ -13,6 +13,7 @@
 #include "field_saving.h"
 #include "form_commands.h"
 #include "map_plot.h"
+#include "named_controls.h"
 #include "number_text.h"
 #include "outcome.h"
 #include "profile_plot.h"
@@ -167,17 +168,10 @@ SourceKind FieldWindow::Source() const {
   return rbI->isChecked() ? SourceKind::CurrentSource : SourceKind::VoltageSource;
 }
 
-// The edit box a caption names is named by it for screen readers too.
 void FieldWindow::SetCaption(const std::string& control, const std::string& text) {
-  auto* label = findChild<QLabel*>(QString::fromStdString(control));
-  if (!label) return;
-  label->setText(QString::fromStdString(text));
-  if (QWidget* edit = label->buddy()) edit->setAccessibleName(label->text());
+  SetLabelCaption(*this, control, text);
 }
 
-void FieldWindow::Check(const std::string& control) {
-  if (auto* button = findChild<QRadioButton*>(QString::fromStdString(control)))
-    button->setChecked(true);
-}
+void FieldWindow::Check(const std::string& control) { CheckRadioButton(*this, control); }
 
 }  // namespace tolvex

@@ -82,16 +82,27 @@ emconfigure ./configure $options --with-mini-gmp="$mini_gmp" \
 emmake make -j "$jobs" >make.log
 emmake make install DESTDIR="$work/dest" >>make.log
 # A program must say that this MPFR stands on mini-gmp before its
-# declarations, and give the one GMP type they name that mini-gmp lacks
-# (the random state, of which MPFR keeps its own kind here): the header
-# says it itself, so that no user of the prefix has to know.
+# declarations, and have what mini-gmp lacks of GMP's header: the random
+# state's type, which MPFR's declarations name (MPFR keeps its own kind
+# here), and the limb's width, which a program that reads significands
+# needs. The header says it itself, so that no user of the prefix has to
+# know.
 header=$staging/include/mpfr.h
 {
-  printf '%s\n' '/* Built on mini-gmp (web/build_deps.sh). */' \
-    '#ifndef MPFR_USE_MINI_GMP' '#define MPFR_USE_MINI_GMP 1' '#endif' \
-    '#include <mini-gmp.h>' '#ifndef gmp_randstate_t' \
-    'typedef long int __gmp_randstate_struct;' \
-    'typedef __gmp_randstate_struct gmp_randstate_t[1];' '#endif'
+  cat <<'HEADER'
+/* Built on mini-gmp by web/build_deps.sh. */
+#ifndef MPFR_USE_MINI_GMP
+#define MPFR_USE_MINI_GMP 1
+#endif
+#include <limits.h>
+#include <mini-gmp.h>
+typedef long int __gmp_randstate_struct;
+typedef __gmp_randstate_struct gmp_randstate_t[1];
+#ifndef GMP_NUMB_BITS
+#define GMP_NAIL_BITS 0
+#define GMP_NUMB_BITS (sizeof(mp_limb_t) * CHAR_BIT)
+#endif
+HEADER
   cat "$header"
 } >"$header.new"
 mv "$header.new" "$header"

@@ -6,6 +6,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#include "named_controls.h"
+
 namespace tolvex {
 
 WindingWindow::WindingWindow(const FormView& coil, WireMaterial material,
@@ -79,17 +81,10 @@ SourceKind WindingWindow::Source() const {
   return rbI->isChecked() ? SourceKind::CurrentSource : SourceKind::VoltageSource;
 }
 
-// The edit box a caption names is named by it for screen readers too.
 void WindingWindow::SetCaption(const std::string& control, const std::string& text) {
-  auto* label = findChild<QLabel*>(QString::fromStdString(control));
-  if (!label) return;
-  label->setText(QString::fromStdString(text));
-  if (QWidget* buddy = label->buddy()) buddy->setAccessibleName(label->text());
+  SetLabelCaption(*this, control, text);
 }
 
-void WindingWindow::Check(const std::string& control) {
-  if (auto* button = findChild<QRadioButton*>(QString::fromStdString(control)))
-    button->setChecked(true);
-}
+void WindingWindow::Check(const std::string& control) { CheckRadioButton(*this, control); }
 
 }  // namespace tolvex

@@ -97,19 +97,23 @@ void BM_AnswerRow(benchmark::State& state) {
 BENCHMARK(BM_AnswerRow);
 
 // Reading, answering and writing the whole table, as tolvex-calc does.
+// Reads the whole table from `file`, as tolvex-calc does, and writes the
+// answers to `sink`.
+void AnswerAll(DesignTable& table, std::FILE* file, std::FILE* sink) {
+  std::rewind(file);
+  CsvReader reader(file, ',');
+  CsvWriter writer(sink, ',');
+  CsvRecord record;
+  reader.Next(record);
+  table.WriteHeader(writer);
+  while (reader.Next(record)) table.Answer(record.cells, writer);
+}
+
 void BM_Table(benchmark::State& state) {
   DesignTable table = PointTable();
   std::FILE* file = ReadingTable(Table());
   std::FILE* sink = std::fopen("/dev/null", "wb");
-  CsvRecord record;
-  for (auto _ : state) {
-    std::rewind(file);
-    CsvReader reader(file, ',');
-    CsvWriter writer(sink, ',');
-    reader.Next(record);
-    table.WriteHeader(writer);
-    while (reader.Next(record)) table.Answer(record.cells, writer);
-  }
+  for (auto _ : state) AnswerAll(table, file, sink);
   std::fclose(sink);
   std::fclose(file);
   state.SetItemsProcessed(state.iterations() * kRows);
@@ -122,16 +126,10 @@ void RunWindingTable(benchmark::State& state, const std::vector<std::string>& na
                      const std::string& table_text, int rows) {
   std::FILE* file = ReadingTable(table_text);
   std::FILE* sink = std::fopen("/dev/null", "wb");
-  CsvRecord record;
   for (auto _ : state) {
     // A run starts with no inductance kept.
     DesignTable table = TableOf(names, true);
-    std::rewind(file);
-    CsvReader reader(file, ',');
-    CsvWriter writer(sink, ',');
-    reader.Next(record);
-    table.WriteHeader(writer);
-    while (reader.Next(record)) table.Answer(record.cells, writer);
+    AnswerAll(table, file, sink);
   }
   std::fclose(sink);
   std::fclose(file);

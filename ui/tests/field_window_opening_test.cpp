@@ -11,6 +11,7 @@
 #include <QTest>
 
 #include "arithmetic_mode.h"
+#include "enter_presses.h"
 #include "extended_literal.h"
 #include "field_window.h"
 #include "window_fixture.h"
@@ -148,17 +149,9 @@ class FieldWindowOpeningTest : public QObject {
     QTest::keyClick(f.window.get(), Qt::Key_F, Qt::ControlModifier);
     QTRY_VERIFY(ShownFieldWindow());
     FieldWindow* field = ShownFieldWindow();
-    QSignalSpy calc(field->findChild<QPushButton*>("bCalc"), &QPushButton::clicked);
-    int presses = 0;
-    for (const char* name : {"ex", "eSource1", "rbU", "eBz", "rbPlaneZ0"}) {
-      auto* control = field->findChild<QWidget*>(QLatin1String(name));
-      QVERIFY2(control, name);
-      control->setFocus(Qt::TabFocusReason);
-      QTest::keyClick(control, Qt::Key_Return);
-      QTest::keyClick(control, Qt::Key_Enter, Qt::KeypadModifier);
-      presses += 2;
-      QVERIFY2(calc.count() == presses, name);
-    }
+    const char* missed =
+        FirstControlWhereEnterMisses(*field, {"ex", "eSource1", "rbU", "eBz", "rbPlaneZ0"});
+    QVERIFY2(!missed, missed);
   }
 
   void theReadOutsAndTheSketchOfferItInTheirMenus() {

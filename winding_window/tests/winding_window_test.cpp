@@ -18,6 +18,7 @@
 
 #include "arithmetic_mode.h"
 #include "commands.h"
+#include "enter_presses.h"
 #include "fake_form.h"
 #include "number_text.h"
 #include "winding_design.h"
@@ -243,17 +244,9 @@ class WindingWindowTest : public QObject {
     WindowFixture f;
     WindingWindow* window = OpenByShortcut(f);
     QVERIFY(window);
-    QSignalSpy calc(window->findChild<QPushButton*>("bCalc"), &QPushButton::clicked);
-    int presses = 0;
-    for (const char* name : {"eSource1", "eTa", "eTmax", "rbU", "eL", "eUmax"}) {
-      auto* control = window->findChild<QWidget*>(QLatin1String(name));
-      QVERIFY2(control, name);
-      control->setFocus(Qt::TabFocusReason);
-      QTest::keyClick(control, Qt::Key_Return);
-      QTest::keyClick(control, Qt::Key_Enter, Qt::KeypadModifier);
-      presses += 2;
-      QVERIFY2(calc.count() == presses, name);
-    }
+    const char* missed =
+        FirstControlWhereEnterMisses(*window, {"eSource1", "eTa", "eTmax", "rbU", "eL", "eUmax"});
+    QVERIFY2(!missed, missed);
   }
 
   // It starts from the main window's material and follows each change of
