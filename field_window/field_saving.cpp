@@ -12,6 +12,7 @@
 #include "field_csv.h"
 #include "field_plot.h"
 #include "number_text.h"
+#include "plot_texts.h"
 
 namespace tolvex {
 
@@ -39,9 +40,9 @@ struct Filter {
   const char* suffix;
 };
 constexpr Filter kFilters[] = {
-    {SaveFormat::Png, "Рисунок PNG (*.png)", "png"},
-    {SaveFormat::Svg, "Рисунок SVG (*.svg)", "svg"},
-    {SaveFormat::Csv, "Таблица значений CSV (*.csv)", "csv"},
+    {SaveFormat::Png, plot::kSaveFormats[0].filter, plot::kSaveFormats[0].suffix},
+    {SaveFormat::Svg, plot::kSaveFormats[1].filter, plot::kSaveFormats[1].suffix},
+    {SaveFormat::Csv, plot::kSaveFormats[2].filter, plot::kSaveFormats[2].suffix},
 };
 
 }  // namespace
@@ -59,7 +60,7 @@ bool SaveField(const QString& path, SaveFormat format, const FieldPlot& profile,
       svg.setFileName(path);
       svg.setSize(QSize(kWidth, kProfileHeight + kMapHeight));
       svg.setViewBox(QRect(0, 0, kWidth, kProfileHeight + kMapHeight));
-      svg.setTitle(QStringLiteral("Поле катушки"));
+      svg.setTitle(QString::fromUtf8(plot::kSaveTitle));
       Paint(svg, profile, map);
       return QFileInfo(path).size() > 0;
     }
@@ -79,9 +80,10 @@ void SaveFieldAsChosen(QWidget& window, const FieldPlot& profile, const FieldPlo
   QStringList filters;
   for (const Filter& filter : kFilters) filters << QString::fromUtf8(filter.text);
   QString chosenFilter = filters.first();
-  QString path = QFileDialog::getSaveFileName(&window, QStringLiteral("Сохранить поле катушки"),
-                                              QStringLiteral("поле_катушки.png"),
-                                              filters.join(QStringLiteral(";;")), &chosenFilter);
+  QString path =
+      QFileDialog::getSaveFileName(&window, QStringLiteral("Сохранить поле катушки"),
+                                   QString::fromUtf8(plot::kSaveName) + QStringLiteral(".png"),
+                                   filters.join(QStringLiteral(";;")), &chosenFilter);
   if (path.isEmpty()) return;
   const Filter* filter = &kFilters[0];
   for (const Filter& f : kFilters) {

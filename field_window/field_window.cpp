@@ -23,7 +23,7 @@
 namespace tolvex {
 
 FieldWindow::FieldWindow(const FormView& coil, QWidget* parent)
-    : QDialog(parent), coil_(coil), sampling_(new BackgroundSampling(this)) {
+    : QDialog(parent), FieldWindowForm(coil), sampling_(new BackgroundSampling(this)) {
   // Before the form adds the children: changing the flags re-parents the
   // window, and Qt then polishes every child again.
   setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
@@ -36,11 +36,7 @@ FieldWindow::FieldWindow(const FormView& coil, QWidget* parent)
     own_[static_cast<std::size_t>(i)] = findChild<QLineEdit*>(QString::fromLatin1(name));
   }
   nameEditsByCaptions();
-  // The given value starts as the other window's, so that the first
-  // "Расчет" here shows what it shows.
-  eSource1->setText(QString::fromStdString(coil_.Text(Edit::Source1)));
-  eReady->setText(QString::fromUtf8(kStatusReady));
-  ShowSupplyCaptions(*this, Source());
+  StartCoilWindow(*this);
   connectBindings();
   makeOnlyCheckedRadioTabStop();
 }
@@ -95,55 +91,17 @@ void FieldWindow::makeOnlyCheckedRadioTabStop() {
 }
 
 void FieldWindow::bCalcClick() {
-  // The command writes K0 once the coil is computed, before the field at
-  // the point: a K0 from this run tells a fault there from one before.
-  unshown_[static_cast<std::size_t>(Edit::K0)].clear();
-  const CalculateOutcome outcome = CalculateCatchingErrors(*this, model_);
-  const bool coilComputed = !unshown_[static_cast<std::size_t>(Edit::K0)].empty();
-  switch (outcome.kind) {
-    case CalculateOutcome::Kind::Ready:
-      computed_ = true;
-      showWindingReadOuts();
-      samplePictures();
-      return;
-    case CalculateOutcome::Kind::CheckFailed:
-      // The command has shown the check's message and emptied the read-outs.
-      clearWindingReadOuts();
-      break;
-    case CalculateOutcome::Kind::Error:
-      ClearResults(*this);
-      eReady->setText(QString::fromStdString(outcome.message));
-      // On the lumped turn's sides its field faults; the winding's has a
-      // value there, in the copper, and it is shown all the same.
-      if (coilComputed) {
-        showWindingReadOuts();
-      } else {
-        clearWindingReadOuts();
-      }
-      break;
-  }
-  computed_ = false;
-  clearPictures();
-}
-
-void FieldWindow::showWindingReadOuts() {
-  try {
-    for (const WindingReadOut& readOut : WindingReadOuts(model_))
-      windingReadOut(readOut.control)->setText(QString::fromStdString(readOut.text));
-  } catch (const Error&) {
-    // Should the arithmetic fault here too, the column stays empty beside
-    // the thin turn's.
-    ResetArithmeticState();
-    clearWindingReadOuts();
+  computed_ = CalculateFieldWindow(*this, model_);
+  if (computed_) {
+    samplePictures();
+  } else {
+    clearPictures();
   }
 }
 
-void FieldWindow::clearWindingReadOuts() {
-  for (const char* control : kWindingReadOutControls) windingReadOut(control)->clear();
-}
-
-QLineEdit* FieldWindow::windingReadOut(const char* control) const {
-  return findChild<QLineEdit*>(QString::fromLatin1(control));
+void FieldWindow::SetWindingReadOut(const char* control, const std::string& text) {
+  if (auto* edit = findChild<QLineEdit*>(QString::fromLatin1(control)))
+    edit->setText(QString::fromStdString(text));
 }
 
 MapPlane FieldWindow::plane() const {
@@ -198,19 +156,12 @@ void FieldWindow::done(int result) {
 
 QLineEdit* FieldWindow::own(Edit field) const { return own_[static_cast<std::size_t>(field)]; }
 
-std::string FieldWindow::Text(Edit field) const {
-  if (QLineEdit* edit = own(field)) return edit->text().toStdString();
-  // The coil as the other form has it at this moment.
-  if (IsInput(field)) return coil_.Text(field);
-  return unshown_[static_cast<std::size_t>(field)];
-}
+bool FieldWindow::Shows(Edit field) const { return own(field) != nullptr; }
 
-void FieldWindow::SetText(Edit field, const std::string& text) {
-  if (QLineEdit* edit = own(field)) {
-    edit->setText(QString::fromStdString(text));
-  } else {
-    unshown_[static_cast<std::size_t>(field)] = text;
-  }
+std::string FieldWindow::OwnText(Edit field) const { return own(field)->text().toStdString(); }
+
+void FieldWindow::SetOwnText(Edit field, const std::string& text) {
+  own(field)->setText(QString::fromStdString(text));
 }
 
 SourceKind FieldWindow::Source() const {

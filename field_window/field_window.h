@@ -7,6 +7,7 @@
 
 #include "coil_model.h"
 #include "field_samples.h"
+#include "field_window_calculation.h"
 #include "form_controls.h"
 #include "ui_field_window.h"
 
@@ -28,7 +29,7 @@ class BackgroundSampling;
 // Its layout is fixed (field_window.ui), the controls members under their
 // own names. A QDialog for its keyboard handling: Enter presses "Расчет",
 // Esc closes; a window, not a dialog, to screen readers.
-class FieldWindow : public QDialog, private Ui::TfField, private FormControls {
+class FieldWindow : public QDialog, private Ui::TfField, private FieldWindowForm {
   Q_OBJECT
 
  public:
@@ -54,32 +55,26 @@ class FieldWindow : public QDialog, private Ui::TfField, private FormControls {
   void nameEditsByCaptions();
   void connectBindings();
   void makeOnlyCheckedRadioTabStop();
-  // The winding's column of read-outs, beside the thin turn's.
-  void showWindingReadOuts();
-  void clearWindingReadOuts();
-  QLineEdit* windingReadOut(const char* control) const;
   void showSamples(std::shared_ptr<const FieldSamples> samples);
   void clearPictures();
   void samplePictures();
   // A point chosen on a picture becomes the point and is computed.
   void choosePoint(long double x, long double y, long double z);
 
-  // FormControls
-  std::string Text(Edit field) const override;
-  void SetText(Edit field, const std::string& text) override;
+  // FieldWindowForm
+  bool Shows(Edit field) const override;
+  std::string OwnText(Edit field) const override;
+  void SetOwnText(Edit field, const std::string& text) override;
+  void SetWindingReadOut(const char* control, const std::string& text) override;
   SourceKind Source() const override;
   void SetCaption(const std::string& control, const std::string& text) override;
   void Check(const std::string& control) override;
   // This window's own field for `field`, or null when it is kept aside.
   QLineEdit* own(Edit field) const;
 
-  const FormView& coil_;
   CoilModel model_;
   bool computed_ = false;  // the last "Расчет" succeeded
   std::shared_ptr<const FieldSamples> samples_;
-  // The read-outs of the coil itself that "Расчет" writes and this window
-  // does not show (N, R, j, ...): kept here, never shown.
-  std::array<std::string, kEditCount> unshown_;
 
   // This window's edit box of each Edit, null for those it does not show.
   std::array<QLineEdit*, kEditCount> own_{};

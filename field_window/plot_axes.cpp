@@ -4,8 +4,7 @@
 #include <QPainter>
 #include <cmath>
 
-#include "extended.h"
-#include "number_text.h"
+#include "plot_texts.h"
 
 namespace tolvex {
 
@@ -18,24 +17,14 @@ double AxisScale::value(double p) const {
 }
 
 std::vector<double> NiceTicks(double from, double to, int wanted) {
-  std::vector<double> ticks;
-  if (!(to > from) || wanted < 1) return ticks;
-  const double rough = (to - from) / wanted;
-  const double power = std::pow(10.0, std::floor(std::log10(rough)));
-  double step = power;
-  for (const double factor : {1.0, 2.0, 5.0, 10.0}) {
-    step = factor * power;
-    if (step >= rough) break;
-  }
-  // Integer multiples, so that 0 is exactly a tick and no error piles up.
-  for (double k = std::ceil(from / step); k * step <= to * (1 + 1e-12); k += 1)
-    ticks.push_back(k * step == 0 ? 0.0 : k * step);
-  return ticks;
+  return plot::NiceTicks(from, to, wanted);
 }
 
-QString ValueText(long double value) { return QString::fromStdString(FormatResult(value)); }
+QString ValueText(long double value) { return QString::fromStdString(plot::ValueText(value)); }
 
-QString MillimetreText(long double metres) { return ValueText((Ext(metres) * 1000).value()); }
+QString MillimetreText(long double metres) {
+  return QString::fromStdString(plot::MillimetreText(metres));
+}
 
 void DrawAxes(QPainter& painter, const QRectF& plot, const AxisScale& horizontal,
               const AxisScale& vertical, const QString& horizontalTitle,

@@ -97,15 +97,53 @@ def data_uri(mime, data):
 # --- the layout ---------------------------------------------------------------
 
 
+class Layout:
+    """A Qt layout: its kind, name, stretch factors and items in order; an
+    item is a Widget, a Layout or None for a spacer, with its grid cell."""
+
+    def __init__(self, node, owner):
+        self.kind = node.get("class")
+        self.name = node.get("name")
+        self.stretch = [int(v) for v in (node.get("stretch") or "").split(",") if v]
+        self.items = []
+        for item in node.findall("item"):
+            cell = tuple(int(item.get(k, d))
+                         for k, d in (("row", 0), ("column", 0), ("colspan", 1), ("rowspan", 1)))
+            child = item[0]
+            if child.tag == "widget":
+                content = Widget(child, owner, self.name)
+            elif child.tag == "layout":
+                content = Layout(child, owner)
+            else:
+                content = None
+            self.items.append((content, cell))
+
+    def widgets(self):
+        for content, _ in self.items:
+            if isinstance(content, Widget):
+                yield content
+            elif isinstance(content, Layout):
+                yield from content.widgets()
+
+
 class Widget:
-    def __init__(self, node, parent):
+    def __init__(self, node, parent, container=None):
         self.kind = node.get("class")
         self.name = node.get("name")
         self.parent = parent
+        # The layout it sits in, or its parent widget's name: radio buttons
+        # with no group of their own are exclusive within it.
+        self.container = container or (parent.name if parent else None)
         self.props = {}
         for prop in node.findall("property"):
             self.props[prop.get("name")] = prop
+        group = node.find("./attribute[@name='buttonGroup']/string")
+        self.button_group = group.text if group is not None else None
+        layout = node.find("layout")
+        self.layout = Layout(layout, self) if layout is not None else None
         self.children = [Widget(child, self) for child in node.findall("widget")]
+        if self.layout:
+            self.children += list(self.layout.widgets())
 
     def geometry(self):
         rect = self.props["geometry"].find("rect")
@@ -140,6 +178,7 @@ class Widget:
             yield from child.walk()
 
 
+
 def style(widget, extra=""):
     x, y, w, h = widget.geometry()
     text = f"left:{x}px;top:{y}px;width:{w}px;height:{h}px"
@@ -153,12 +192,24 @@ def attr(value):
     return html.escape(value, quote=True)
 
 
+# Custom widgets of the windows drawn on a canvas by the page's script.
+CANVAS_KINDS = {"tolvex::ProfilePlot", "tolvex::MapPlot"}
+
+
 class Page:
-    def __init__(self, root, tab_order, picture, exit_glyph):
+    """The elements of one window. A window placed by geometry (the main
+    window) keeps its pixel positions; a window placed by layouts (the
+    others) becomes nested flex boxes and grids. Ids are the controls' names,
+    prefixed with "<window>-" for every window but the first, since ids are
+    unique on a page."""
+
+    def __init__(self, root, tab_order, prefix="", picture=None, exit_glyph=""):
         self.root = root
+        self.prefix = prefix
         self.tab_index = {name: i for i, name in enumerate(tab_order)}
         self.picture = picture
         self.exit_glyph = exit_glyph
+        self.flow = root.layout is not None
         widgets = list(root.walk())
         self.by_name = {w.name: w for w in widgets}
         # The labels naming each field: its buddy and the labels that carry
@@ -166,7 +217,7 @@ class Page:
         self.labels_of = {}
         for w in widgets:
             buddy = w.string("buddy")
-            if w.kind == "QLabel" and buddy:
+            if w.kind == "QLabel" and buddy and not self.flow:
                 bx, by, _, _ = w.geometry()
                 row = [w] + [
                     s
@@ -179,6 +230,19 @@ class Page:
                 row.sort(key=lambda s: s.geometry()[0])
                 self.labels_of[buddy] = [s.name for s in row]
 
+    def id(self, name):
+        return self.prefix + name
+
+    def style(self, widget, extra=""):
+        if not self.flow:
+            return style(widget, extra)
+        colour = widget.colour()
+        return (f"color:{colour}" if colour else "") + extra
+
+    def style_attr(self, widget):
+        text = self.style(widget)
+        return f' style="{text}"' if text else ""
+
     def order_key(self, widget):
         """Children are written in the Tab order, so the page's own Tab order
         is the window's; a label stands right before its field."""
@@ -188,10 +252,55 @@ class Page:
         return min(stops) if stops else 10**6
 
     def children(self, widget):
+        if widget.layout is not None:
+            return self.layout(widget.layout)
         out = []
         for child in sorted(widget.children, key=self.order_key):
             out.extend(self.control(child))
         return out
+
+    def layout(self, layout):
+        """A box layout as a flex box, its stretch factors as flex-grow; a
+        form layout as a grid of captions and fields."""
+        if layout.kind in ("QFormLayout", "QGridLayout"):
+            columns = max((column + span for _, (_, column, span, _) in layout.items), default=1)
+            template = f"auto repeat({max(columns - 1, 1)}, minmax(90px, 1fr))"
+            out = [f'<div class="formgrid" style="grid-template-columns:{template}">']
+            # Every item has its cell, so the elements can follow the Tab
+            # order, which may run down a column rather than along a row.
+            items = sorted(layout.items, key=lambda item: self.item_order(item[0]))
+            for content, (row, column, span, rows) in items:
+                place = (f"grid-row:{row + 1} / span {rows};"
+                         f"grid-column:{column + 1} / span {span}")
+                out.append(f'<div class="cell" style="{place}">')
+                out.extend(self.item(content))
+                out.append("</div>")
+            return out + ["</div>"]
+        direction = "row" if layout.kind == "QHBoxLayout" else "column"
+        out = [f'<div class="box {direction}">']
+        for i, (content, _) in enumerate(layout.items):
+            grow = layout.stretch[i] if i < len(layout.stretch) else 0
+            if content is None:
+                out.append(f'<div class="spacer" style="flex-grow:{max(grow, 1)}"></div>')
+                continue
+            out.append(f'<div class="cell" style="flex-grow:{grow}">')
+            out.extend(self.item(content))
+            out.append("</div>")
+        return out + ["</div>"]
+
+    def item_order(self, content):
+        if isinstance(content, Widget):
+            return self.order_key(content)
+        if isinstance(content, Layout):
+            return min((self.order_key(w) for w in content.widgets()), default=10**6)
+        return 10**6
+
+    def item(self, content):
+        if content is None:
+            return []
+        if isinstance(content, Layout):
+            return self.layout(content)
+        return self.control(content)
 
     def control(self, w):
         """The element of one control, by its kind."""
@@ -202,16 +311,18 @@ class Page:
             "QRadioButton": self.radio_button,
             "QPushButton": self.push_button,
         }
+        if w.kind in CANVAS_KINDS:
+            return self.canvas(w)
         if w.kind not in writers:
             raise SystemExit(f"generate_page: no element for {w.kind} {w.name}")
         return writers[w.kind](w)
 
     def group(self, w):
-        name = w.name
+        name = self.id(w.name)
         return (
             [
                 f'<div id="{name}" class="group" role="group" '
-                f'aria-labelledby="{name}Caption" style="{style(w)}">',
+                f'aria-labelledby="{name}Caption"{self.style_attr(w)}>',
                 f'<span id="{name}Caption" class="caption">{html.escape(w.string("title"))}</span>',
             ]
             + self.children(w)
@@ -219,64 +330,79 @@ class Page:
         )
 
     def picture_or_label(self, w):
-        return self.coil_picture(w) if w.name == "Image1" else self.label(w)
+        return self.coil_picture(w) if w.name == "Image1" and self.picture else self.label(w)
 
     def coil_picture(self, w):
         pic_uri, pic_w, pic_h = self.picture
         return [
-            f'<div class="picture" style="{style(w)}"><img id="{w.name}" src="{pic_uri}" '
-            f'width="{pic_w}" height="{pic_h}" alt="{attr(PICTURE_NAME)}" '
+            f'<div class="picture"{self.style_attr(w)}><img id="{self.id(w.name)}" '
+            f'src="{pic_uri}" width="{pic_w}" height="{pic_h}" alt="{attr(PICTURE_NAME)}" '
             f'title="{attr(PICTURE_DESCRIPTION)}"></div>'
         ]
 
+    def canvas(self, w):
+        """A picture the script draws; it takes the focus to move its cursor."""
+        return [f'<canvas id="{self.id(w.name)}" class="plot" tabindex="0" role="img"></canvas>']
+
     def label(self, w):
-        x, y, _, h = w.geometry()
         buddy = w.string("buddy")
         tag = "label" if buddy else "span"
-        target = f' for="{buddy}"' if buddy else ""
-        # Labels size themselves to their captions.
-        place = f"left:{x}px;top:{y}px;height:{h}px"
-        if w.colour():
-            place += f";color:{w.colour()}"
+        target = f' for="{self.id(buddy)}"' if buddy else ""
+        if self.flow:
+            place = self.style(w)
+        else:
+            # Labels size themselves to their captions.
+            x, y, _, h = w.geometry()
+            place = f"left:{x}px;top:{y}px;height:{h}px"
+            if w.colour():
+                place += f";color:{w.colour()}"
+        placed = f' style="{place}"' if place else ""
         return [
-            f'<{tag} id="{w.name}"{target} class="label" style="{place}">'
+            f'<{tag} id="{self.id(w.name)}"{target} class="label"{placed}>'
             f"{html.escape(w.string('text') or '')}</{tag}>"
         ]
 
-    def naming(self, name):
+    def naming(self, w):
         """How a screen reader names an edit field: by the labels along its
         line when there are several, else by its label or its own name."""
-        labels = self.labels_of.get(name)
+        labels = self.labels_of.get(w.name)
         if labels and len(labels) > 1:
-            return f' aria-labelledby="{" ".join(labels)}"'
-        if name in OWN_NAMES:
-            return f' aria-label="{attr(OWN_NAMES[name])}"'
+            return f' aria-labelledby="{" ".join(self.id(n) for n in labels)}"'
+        own = OWN_NAMES.get(w.name) or w.string("accessibleName")
+        if own and not self.has_label(w.name):
+            return f' aria-label="{attr(own)}"'
         return ""
+
+    def has_label(self, name):
+        return any(w.kind == "QLabel" and w.string("buddy") == name for w in self.by_name.values())
 
     def line_edit(self, w):
         disabled = "" if w.flag("enabled", True) else " disabled"
+        readonly = " readonly" if w.flag("readOnly", False) else ""
         return [
-            f'<input id="{w.name}" type="text" value="{attr(w.string("text") or "")}" '
-            f'spellcheck="false" autocomplete="off"{self.naming(w.name)}{disabled} '
-            f'style="{style(w)}">'
+            f'<input id="{self.id(w.name)}" type="text" value="{attr(w.string("text") or "")}" '
+            f'spellcheck="false" autocomplete="off"{self.naming(w)}{disabled}{readonly}'
+            f'{self.style_attr(w)}>'
         ]
 
     def radio_button(self, w):
-        name = w.name
+        name = self.id(w.name)
+        group = self.id(w.button_group or w.container)
         checked = " checked" if w.flag("checked", False) else ""
         disabled = " disabled" if not w.flag("enabled", True) else ""
         return [
-            f'<div class="radio" style="{style(w)}"><input type="radio" id="{name}" '
-            f'name="{w.parent.name}"{checked}{disabled}>'
+            f'<div class="radio"{self.style_attr(w)}><input type="radio" id="{name}" '
+            f'name="{group}"{checked}{disabled}>'
             f'<label id="{name}Caption" for="{name}">{html.escape(w.string("text") or "")}</label></div>'
         ]
 
     def push_button(self, w):
         classes = "button default" if w.flag("default", False) else "button"
         glyph = self.exit_glyph if w.name == "bbExit" else ""
+        disabled = "" if w.flag("enabled", True) else " disabled"
         return [
-            f'<button id="{w.name}" type="button" class="{classes}" style="{style(w)}">'
-            f"{glyph}<span>{html.escape(w.string('text') or '')}</span></button>"
+            f'<button id="{self.id(w.name)}" type="button" class="{classes}"{disabled}'
+            f'{self.style_attr(w)}>{glyph}<span>{html.escape(w.string("text") or "")}</span></button>'
         ]
 
 
@@ -298,18 +424,44 @@ STOP_ICON = (
 )
 
 
+def read_window(path):
+    tree = ET.parse(path).getroot()
+    root = Widget(tree.find("widget"), None)
+    tab_order = [t.text for t in tree.findall("./tabstops/tabstop")]
+    return root, tab_order
+
+
+def panel(path):
+    """A window besides the main one: a panel over the page that is moved by
+    its title and closed by its button or Esc, hidden until opened, a
+    landmark named by its title."""
+    root, tab_order = read_window(path)
+    name = root.name
+    _, _, width, height = root.geometry()
+    title = html.escape(root.string("windowTitle"))
+    controls = "\n".join(Page(root, tab_order, prefix=f"{name}-").children(root))
+    return f"""<section id="{name}" class="window panel" role="region" aria-label="{title}" hidden
+ style="width:{width}px;height:{height}px">
+<div class="titlebar" id="{name}-titlebar"><h2 id="{name}-title">{title}</h2>
+<button id="{name}-close" type="button" class="close" aria-label="Закрыть">✕</button></div>
+<form id="{name}-client" class="client layout" autocomplete="off" novalidate>
+{controls}
+</form>
+</section>"""
+
+
 def page(args, module_tags, body_class):
-    root = Widget(ET.parse(args.ui).getroot().find("widget"), None)
-    tab_order = [t.text for t in ET.parse(args.ui).getroot().findall("./tabstops/tabstop")]
+    root, tab_order = read_window(args.ui)
     picture = bmp_to_png(Path(args.picture).read_bytes())
     picture = (data_uri("image/png", picture[0]), picture[1], picture[2])
     icon = data_uri("image/png", xpm_to_png(Path(args.icon).read_text(encoding="latin-1")))
     _, _, width, height = root.geometry()
     title = root.string("windowTitle")
-    layout = Page(root, tab_order, picture, EXIT_GLYPH)
+    layout = Page(root, tab_order, picture=picture, exit_glyph=EXIT_GLYPH)
     controls = "\n".join(layout.children(root))
+    panels = "\n".join(panel(path) for path in args.window)
     css = Path(args.style).read_text(encoding="utf-8")
-    script = Path(args.script).read_text(encoding="utf-8")
+    script = "".join(Path(p).read_text(encoding="utf-8") for p in args.script)
     return f"""<!DOCTYPE html>
 <html lang="ru">
 <head>
@@ -329,6 +481,7 @@ def page(args, module_tags, body_class):
 {controls}
 </form>
 </main>
+{panels}
 <div id="eReadyAnnouncer" class="announcer" role="status" aria-live="polite"></div>
 <dialog id="errorBox" role="alertdialog" aria-modal="true" aria-labelledby="errorBoxCaption" aria-describedby="errorBoxText">
 <div class="titlebar"><h2 id="errorBoxCaption">{html.escape(args.app_title)}</h2></div>
@@ -345,11 +498,14 @@ def page(args, module_tags, body_class):
 
 def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
-    parser.add_argument("--ui", required=True)
+    parser.add_argument("--ui", required=True, help="the main window's layout")
+    parser.add_argument("--window", action="append", default=[],
+                        help="the layout of another window, shown as a panel (repeatable)")
     parser.add_argument("--picture", required=True)
     parser.add_argument("--icon", required=True)
     parser.add_argument("--style", required=True)
-    parser.add_argument("--script", required=True)
+    parser.add_argument("--script", action="append", required=True,
+                        help="a script of the page, in order (repeatable)")
     parser.add_argument("--module", required=True, help="the linked tolvex.js")
     parser.add_argument("--app-title", required=True)
     parser.add_argument("--out", required=True, help="the folder for both pages")
@@ -368,7 +524,7 @@ def main():
     wasm_b64 = base64.b64encode(wasm.read_bytes()).decode("ascii")
     embedded = (
         f'<script id="tolvexWasm" type="application/octet-stream">{wasm_b64}</script>\n'
-        f"<script>\n{inline_js}\n</script>"
+        f'<script id="tolvexModule">\n{inline_js}\n</script>'
     )
     (out / "tolvex.html").write_text(page(args, embedded, "standalone"), encoding="utf-8")
 

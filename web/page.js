@@ -15,15 +15,27 @@
     return decimal ? decimal.value : '.';
   }
 
-  // tolvex.html carries the WebAssembly as base64; index.html lets the
-  // module load tolvex.wasm from beside itself.
-  function moduleOptions() {
+  // tolvex.html carries the WebAssembly as base64; index.html has it in
+  // tolvex.wasm beside itself. It is compiled once, for the page and for
+  // the workers that sample the field.
+  function compileWasm() {
     const embedded = byId('tolvexWasm');
-    if (!embedded) return {};
+    if (!embedded) return WebAssembly.compileStreaming(fetch('tolvex.wasm'));
     const text = atob(embedded.textContent.trim());
     const bytes = new Uint8Array(text.length);
     for (let i = 0; i < text.length; ++i) bytes[i] = text.charCodeAt(i);
-    return { wasmBinary: bytes };
+    return WebAssembly.compile(bytes);
+  }
+
+  // The module's options that instantiate the compiled WebAssembly, which
+  // then fetches nothing.
+  function moduleOptions(wasm) {
+    return {
+      instantiateWasm(imports, receive) {
+        WebAssembly.instantiate(wasm, imports).then((instance) => receive(instance, wasm));
+        return {};
+      },
+    };
   }
 
   // The error box: modal, captioned with the application's title, one OK;
@@ -50,10 +62,12 @@
     focusBeforeError = null;
   });
 
-  function start(module) {
+  function start(module, wasm) {
     const run = (control) => {
       const error = module.click(control);
       if (error) showError(error);
+      // The other windows follow the main window's "Расчет".
+      if (control === 'bCalc') document.dispatchEvent(new CustomEvent('tolvex:calculated'));
     };
     module.start(decimalSeparator());
     for (const name of module.boundControls()) {
@@ -83,8 +97,11 @@
     });
     form.addEventListener('submit', (event) => event.preventDefault());
     byId('bCalc').focus();
+    // The other windows' scripts start with the same module.
+    document.dispatchEvent(new CustomEvent('tolvex:started', { detail: { module, wasm } }));
     document.body.dataset.ready = 'true';
   }
 
-  TolvexModule(moduleOptions()).then(start);
+  compileWasm().then((wasm) =>
+    TolvexModule(moduleOptions(wasm)).then((module) => start(module, wasm)));
 })();

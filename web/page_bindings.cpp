@@ -18,15 +18,17 @@
 
 namespace tolvex::web {
 
+PageForm& MainForm() {
+  static PageForm form;
+  return form;
+}
+
 namespace {
 
 // A page may only close a window a script opened; else "Выход" says so.
 constexpr const char* kCloseTheTab = "Закройте вкладку браузера";
 
-PageForm& Form() {
-  static PageForm form;
-  return form;
-}
+PageForm& Form() { return MainForm(); }
 
 CoilModel& Model() {
   static CoilModel model;

@@ -30,6 +30,9 @@ class PageForm final : public FormControls {
   emscripten::val currentSource_;
 };
 
+// The main window's form, made on first use (after the page is built).
+PageForm& MainForm();
+
 // The element with this id.
 emscripten::val Element(const std::string& id);
 

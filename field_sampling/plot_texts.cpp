@@ -1,0 +1,100 @@
+#include "plot_texts.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "extended.h"
+#include "number_text.h"
+
+namespace tolvex::plot {
+
+namespace {
+
+// Stops of the viridis scale, evenly spaced.
+constexpr std::array<std::array<int, 3>, 5> kStops = {{
+    {68, 1, 84},
+    {59, 82, 139},
+    {33, 145, 140},
+    {94, 201, 98},
+    {253, 231, 37},
+}};
+
+const char* PlaneName(MapPlane plane) { return plane == MapPlane::MidPlane ? "z = 0" : "y = 0"; }
+
+}  // namespace
+
+std::string MapTitle(MapPlane plane, FieldModel model) {
+  return std::string("Модуль индукции |B| в плоскости ") + PlaneName(plane) +
+         (model == FieldModel::Winding ? ", обмотка по всему сечению"
+                                       : ", приближение тонкого витка");
+}
+
+std::array<std::string, 2> MapAxisTitles(MapPlane plane) {
+  return {"x, мм", plane == MapPlane::MidPlane ? "y, мм" : "z, мм"};
+}
+
+Rgb ColourAt(double position) {
+  const double scaled = std::clamp(position, 0.0, 1.0) * (kStops.size() - 1);
+  const auto lower = std::min(static_cast<std::size_t>(scaled), kStops.size() - 2);
+  const double share = scaled - static_cast<double>(lower);
+  const auto mix = [&](std::size_t channel) {
+    const double a = kStops[lower][channel];
+    const double b = kStops[lower + 1][channel];
+    return static_cast<std::uint8_t>(std::lround(a + (b - a) * share));
+  };
+  return {mix(0), mix(1), mix(2)};
+}
+
+Rgb NoValueColour() { return {170, 170, 170}; }
+
+Rgb CellColour(const FieldSamples& samples, int column, int row, FieldModel model) {
+  const FieldValue& v = samples.map.at(column, row, model);
+  const std::optional<ColourRange>& range = samples.rangeOf(model);
+  return v.defined && range ? ColourAt(range->position(v.Bmod)) : NoValueColour();
+}
+
+std::vector<double> NiceTicks(double from, double to, int wanted) {
+  std::vector<double> ticks;
+  if (!(to > from) || wanted < 1) return ticks;
+  const double rough = (to - from) / wanted;
+  const double power = std::pow(10.0, std::floor(std::log10(rough)));
+  double step = power;
+  for (const double factor : {1.0, 2.0, 5.0, 10.0}) {
+    step = factor * power;
+    if (step >= rough) break;
+  }
+  // Integer multiples, so that 0 is exactly a tick and no error piles up.
+  for (double k = std::ceil(from / step); k * step <= to * (1 + 1e-12); k += 1)
+    ticks.push_back(k * step == 0 ? 0.0 : k * step);
+  return ticks;
+}
+
+std::string ValueText(long double value) { return FormatResult(value); }
+
+std::string MillimetreText(long double metres) { return ValueText((Ext(metres) * 1000).value()); }
+
+std::string ProfilePointText(const FieldSamples& samples, int index) {
+  const auto at = static_cast<std::size_t>(index);
+  const std::string where =
+      "x = 0, y = 0, z = " + MillimetreText(samples.profile.z.at(index)) + " мм";
+  const auto field = [](const FieldValue& v) {
+    if (!v.defined) return std::string("нет значения");
+    return "Bz = " + ValueText(v.Bz) + " Тл, |B| = " + ValueText(v.Bmod) + " Тл";
+  };
+  return where + ": тонкий виток " + field(samples.profile.values.at(at)) + "; обмотка " +
+         field(samples.profile.winding.at(at));
+}
+
+std::string MapCellText(const FieldSamples& samples, int column, int row, FieldModel model) {
+  const PlaneMap& map = samples.map;
+  const std::string across = MillimetreText(map.x(column));
+  const std::string where =
+      map.plane == MapPlane::MidPlane
+          ? "x = " + across + " мм, y = " + MillimetreText(map.y(row)) + " мм, z = 0"
+          : "x = " + across + " мм, y = 0, z = " + MillimetreText(map.z(row)) + " мм";
+  const FieldValue& v = map.at(column, row, model);
+  if (!v.defined) return where + ": нет значения (на витке)";
+  return where + ": |B| = " + ValueText(v.Bmod) + " Тл";
+}
+
+}  // namespace tolvex::plot

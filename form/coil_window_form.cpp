@@ -1,0 +1,50 @@
+#include "coil_window_form.h"
+
+#include "commands.h"
+#include "form_commands.h"
+#include "outcome.h"
+
+namespace tolvex {
+
+std::string CoilWindowForm::Text(Edit edit) const {
+  if (Shows(edit)) return OwnText(edit);
+  // The coil as the other form has it at this moment.
+  if (IsInput(edit)) return coil_.Text(edit);
+  return unshown_[static_cast<std::size_t>(edit)];
+}
+
+void CoilWindowForm::SetText(Edit edit, const std::string& text) {
+  if (Shows(edit)) {
+    SetOwnText(edit, text);
+  } else {
+    unshown_[static_cast<std::size_t>(edit)] = text;
+  }
+}
+
+void StartCoilWindow(CoilWindowForm& form) {
+  form.SetText(Edit::Source1, form.coil().Text(Edit::Source1));
+  form.SetText(Edit::Ready, kStatusReady);
+  ShowSupplyCaptions(form, form.Source());
+}
+
+CoilWindowOutcome CalculateInCoilWindow(FormControls& form, CoilModel& model) {
+  // The command writes K0 once the coil is computed, before the field at
+  // the point: a K0 from this run tells a fault there from one before.
+  form.SetText(Edit::K0, "");
+  const CalculateOutcome outcome = CalculateCatchingErrors(form, model);
+  const bool coilComputed = !form.Text(Edit::K0).empty();
+  switch (outcome.kind) {
+    case CalculateOutcome::Kind::Ready:
+      return {true, true};
+    case CalculateOutcome::Kind::CheckFailed:
+      // The command has shown the check's message and emptied the read-outs.
+      return {false, false};
+    case CalculateOutcome::Kind::Error:
+      ClearResults(form);
+      form.SetText(Edit::Ready, outcome.message);
+      return {false, coilComputed};
+  }
+  return {};
+}
+
+}  // namespace tolvex

@@ -1,0 +1,732 @@
+'use strict';
+// The field window on the page: a panel that opens as the desktop's window
+// opens (a click on the sketch, Ctrl+F), moves by its title and closes by
+// its button or Esc. Its "Расчет" and every text, colour and number of its
+// pictures come from the module; the field's samples are computed by the
+// same module in a worker, so that the page never waits for them.
+(() => {
+  const byId = (id) => document.getElementById(id);
+  const name = 'fField';
+  const panel = byId(name);
+  if (!panel) return;
+  const control = (id) => byId(`${name}-${id}`);
+
+  // --- moving and closing, as a window ----------------------------------
+
+  function letMoveByTitle() {
+    const bar = control('titlebar');
+    bar.addEventListener('pointerdown', (event) => {
+      if (event.button !== 0 || event.target.closest('button')) return;
+      const start = { x: event.clientX, y: event.clientY, left: panel.offsetLeft, top: panel.offsetTop };
+      bar.setPointerCapture(event.pointerId);
+      const move = (e) => {
+        panel.style.left = `${Math.max(0, start.left + e.clientX - start.x)}px`;
+        panel.style.top = `${Math.max(0, start.top + e.clientY - start.y)}px`;
+      };
+      const stop = () => {
+        bar.removeEventListener('pointermove', move);
+        bar.removeEventListener('pointerup', stop);
+      };
+      bar.addEventListener('pointermove', move);
+      bar.addEventListener('pointerup', stop);
+    });
+  }
+
+  // --- the worker that samples the field --------------------------------
+
+  // The worker runs the module's own script: inlined in tolvex.html, beside
+  // index.html on a server; the compiled WebAssembly is handed to it.
+  const workerScript = `
+    let module = null;
+    onmessage = (event) => {
+      const message = event.data;
+      if (message.kind === 'start') {
+        module = TolvexModule({
+          instantiateWasm(imports, receive) {
+            WebAssembly.instantiate(message.wasm, imports).then((i) => receive(i, message.wasm));
+            return {};
+          },
+        });
+        return;
+      }
+      module.then((m) => {
+        const samples = m.sampleField(message.coil, message.sidePlane);
+        postMessage({ id: message.id, samples }, samples ? [samples.buffer] : []);
+      });
+    };`;
+
+  function workerSource() {
+    const inline = byId('tolvexModule');
+    if (inline) return inline.textContent;
+    const script = document.querySelector('script[src$="tolvex.js"]');
+    return `importScripts(${JSON.stringify(script.src)});`;
+  }
+
+  class Sampler {
+    constructor(wasm) {
+      this.wasm = wasm;
+      this.url = URL.createObjectURL(
+        new Blob([workerSource(), '\n', workerScript], { type: 'text/javascript' }));
+      this.worker = null;
+      this.running = null;  // the id of the request under way
+      this.lastId = 0;
+    }
+
+    // One request at a time: a new one ends the worker of the one under way
+    // (a sampling cannot be interrupted from outside its thread) and starts
+    // afresh; `done` gets the samples' bytes.
+    request(coil, sidePlane, done) {
+      if (this.running !== null) {
+        this.cancel();
+        panel.dispatchEvent(new CustomEvent('tolvex:sampling-cancelled'));
+      }
+      if (!this.worker) {
+        this.worker = new Worker(this.url);
+        this.worker.postMessage({ kind: 'start', wasm: this.wasm });
+      }
+      const id = ++this.lastId;
+      this.running = id;
+      this.worker.onmessage = (event) => {
+        if (event.data.id !== this.running) return;
+        this.running = null;
+        done(event.data.samples);
+      };
+      this.worker.postMessage({ kind: 'sample', id, coil, sidePlane });
+    }
+
+    cancel() {
+      if (this.running === null) return;
+      this.worker.terminate();
+      this.worker = null;
+      this.running = null;
+    }
+  }
+
+  // --- drawing ------------------------------------------------------------
+
+  const kPoint = 'rgb(200,30,30)';
+  const rgb = (c) => `rgb(${c[0]},${c[1]},${c[2]})`;
+
+  // A canvas sized to its box in device pixels, drawn in CSS pixels.
+  function prepare(canvas) {
+    const ratio = window.devicePixelRatio || 1;
+    const width = canvas.clientWidth;
+    const height = canvas.clientHeight;
+    canvas.width = Math.round(width * ratio);
+    canvas.height = Math.round(height * ratio);
+    const g = canvas.getContext('2d');
+    g.setTransform(ratio, 0, 0, ratio, 0, 0);
+    g.fillStyle = '#fff';
+    g.fillRect(0, 0, width, height);
+    g.font = getComputedStyle(panel).font;
+    g.fillStyle = '#000';
+    g.strokeStyle = '#000';
+    return { g, width, height };
+  }
+
+  const scale = (from, to, pixelFrom, pixelTo) => ({
+    from, to, pixelFrom, pixelTo,
+    pixel: (v) => pixelFrom + ((v - from) / (to - from)) * (pixelTo - pixelFrom),
+    value: (p) => from + ((p - pixelFrom) / (pixelTo - pixelFrom)) * (to - from),
+  });
+
+  function drawAxes(module, g, plot, across, up, acrossTitle, upTitle) {
+    g.strokeRect(plot.x + 0.5, plot.y + 0.5, plot.w, plot.h);
+    g.textBaseline = 'top';
+    g.textAlign = 'center';
+    for (const tick of module.ticks(across.from, across.to, 8)) {
+      const x = across.pixel(tick.value);
+      g.beginPath();
+      g.moveTo(x, plot.y + plot.h);
+      g.lineTo(x, plot.y + plot.h + 5);
+      g.stroke();
+      g.fillText(tick.text, x, plot.y + plot.h + 7);
+    }
+    g.fillText(acrossTitle, plot.x + plot.w / 2, plot.y + plot.h + 24);
+    g.textAlign = 'right';
+    g.textBaseline = 'middle';
+    for (const tick of module.ticks(up.from, up.to, 6)) {
+      const y = up.pixel(tick.value);
+      g.beginPath();
+      g.moveTo(plot.x - 5, y);
+      g.lineTo(plot.x, y);
+      g.stroke();
+      g.fillText(tick.text, plot.x - 7, y);
+    }
+    g.textAlign = 'center';
+    g.textBaseline = 'bottom';
+    g.fillText(upTitle, plot.x, plot.y - 4);
+    g.textAlign = 'left';
+  }
+
+  function title(g, text) {
+    g.textBaseline = 'top';
+    g.textAlign = 'left';
+    g.fillText(text, 8, 6);
+  }
+
+  function placeholder(g, width, height, text) {
+    g.textAlign = 'center';
+    g.textBaseline = 'middle';
+    g.fillText(text, width / 2, height / 2);
+  }
+
+  class FieldPictures {
+    constructor(module) {
+      this.module = module;
+      this.texts = module.plotTexts();
+      this.profile = control('pAxis');
+      this.map = control('pMap');
+      this.profile.setAttribute('aria-label', this.texts.profileName);
+      this.map.setAttribute('aria-label', this.texts.mapName);
+      this.outline = null;
+      this.cells = null;  // the map's cells as an image, one pixel a cell
+      this.cursor = { profile: null, map: null };
+      new ResizeObserver(() => this.draw()).observe(this.map);
+      new ResizeObserver(() => this.draw()).observe(this.profile);
+    }
+
+    // The map shows the winding's field or the thin turn's, as its switch
+    // says; the profile shows both.
+    show() {
+      this.winding = control('rbMapWinding')?.checked ?? false;
+      this.outline = this.module.samplesOutline(this.winding);
+      const n = this.outline.mapCount;
+      const pixels = this.module.mapPixels(this.winding);
+      this.cells = document.createElement('canvas');
+      this.cells.width = n;
+      this.cells.height = n;
+      this.cells.getContext('2d').putImageData(
+        new ImageData(new Uint8ClampedArray(pixels.buffer, pixels.byteOffset, pixels.length), n, n), 0, 0);
+      this.cursor = { profile: null, map: null };
+      this.draw();
+    }
+
+    clear() {
+      this.module.clearSamples();
+      this.outline = null;
+      this.cells = null;
+      this.cursor = { profile: null, map: null };
+      this.draw();
+    }
+
+    draw() {
+      if (panel.hidden) return;
+      this.drawProfile();
+      this.drawMap();
+    }
+
+    profileLayout(width, height) {
+      const o = this.outline;
+      const plot = { x: 84, y: 44, w: Math.max(10, width - 100), h: Math.max(10, height - 92) };
+      const values = o.curves.flatMap((curve) => curve.values).filter((v) => v !== null);
+      let low = Math.min(0, ...values);
+      let high = Math.max(0, ...values);
+      if (!(high > low)) high = low + 1;
+      const margin = (high - low) * 0.05;
+      low -= margin;
+      high += margin;
+      const zs = o.profileZ;
+      return {
+        plot,
+        z: scale(zs[0] * 1000, zs[zs.length - 1] * 1000, plot.x, plot.x + plot.w),
+        b: scale(low, high, plot.y + plot.h, plot.y),
+      };
+    }
+
+    drawProfile() {
+      const { g, width, height } = prepare(this.profile);
+      title(g, this.texts.profileTitle);
+      if (!this.outline) {
+        placeholder(g, width, height, this.texts.noPictures);
+        return;
+      }
+      const o = this.outline;
+      const layout = this.profileLayout(width, height);
+      drawAxes(this.module, g, layout.plot, layout.z, layout.b, this.texts.profileAcross,
+        this.texts.profileUp);
+      g.save();
+      g.beginPath();
+      g.rect(layout.plot.x, layout.plot.y, layout.plot.w, layout.plot.h);
+      g.clip();
+      const curve = (values, colour, dash) => {
+        g.strokeStyle = colour;
+        g.lineWidth = 2;
+        g.setLineDash(dash);
+        g.beginPath();
+        let drawing = false;
+        values.forEach((v, i) => {
+          if (v === null) {
+            drawing = false;
+            return;
+          }
+          const x = layout.z.pixel(o.profileZ[i] * 1000);
+          const y = layout.b.pixel(v);
+          if (drawing) g.lineTo(x, y);
+          else g.moveTo(x, y);
+          drawing = true;
+        });
+        g.stroke();
+      };
+      for (const c of o.curves) curve(c.values, rgb(c.colour), c.modulus ? [6, 4] : []);
+      g.setLineDash([4, 3]);
+      g.strokeStyle = kPoint;
+      g.lineWidth = 1;
+      const pointX = layout.z.pixel(o.coil.z * 1000);
+      g.beginPath();
+      g.moveTo(pointX, layout.plot.y);
+      g.lineTo(pointX, layout.plot.y + layout.plot.h);
+      g.stroke();
+      if (this.cursor.profile !== null) {
+        const x = layout.z.pixel(o.profileZ[this.cursor.profile] * 1000);
+        g.strokeStyle = '#000';
+        g.setLineDash([1, 2]);
+        g.beginPath();
+        g.moveTo(x, layout.plot.y);
+        g.lineTo(x, layout.plot.y + layout.plot.h);
+        g.stroke();
+      }
+      g.restore();
+      // The legend, at the top right of the plot.
+      g.textBaseline = 'middle';
+      g.textAlign = 'left';
+      o.curves.forEach((c, k) => {
+        const [colour, dash, text] = [rgb(c.colour), c.modulus ? [6, 4] : [], c.name];
+        const y = layout.plot.y + 12 + k * 16;
+        const x = layout.plot.x + 10;
+        g.strokeStyle = colour;
+        g.lineWidth = 2;
+        g.setLineDash(dash);
+        g.beginPath();
+        g.moveTo(x, y);
+        g.lineTo(x + 24, y);
+        g.stroke();
+        g.fillText(text, x + 30, y);
+      });
+      g.setLineDash([]);
+      g.lineWidth = 1;
+    }
+
+    mapLayout(width, height) {
+      const o = this.outline;
+      const side = Math.max(10, Math.min(width - 64 - 124, height - 44 - 48));
+      const plot = { x: 64, y: 44, w: side, h: side };
+      // Each sample is the middle of its square of colour.
+      const edge = (o.mapHalfWidth + o.mapStep / 2) * 1000;
+      return {
+        plot,
+        across: scale(-edge, edge, plot.x, plot.x + side),
+        up: scale(-edge, edge, plot.y + side, plot.y),
+        bar: { x: plot.x + side + 14, y: plot.y, w: 16, h: side },
+      };
+    }
+
+    drawMap() {
+      const { g, width, height } = prepare(this.map);
+      if (!this.outline) {
+        title(g, this.texts.mapUntitled);
+        placeholder(g, width, height, this.texts.noPictures);
+        return;
+      }
+      const o = this.outline;
+      title(g, o.mapTitle);
+      const layout = this.mapLayout(width, height);
+      const { plot } = layout;
+      // Where the cells are, in CSS pixels, for whoever checks them.
+      this.map.dataset.cells = JSON.stringify(plot);
+      // Sharp squares: each is one sample, not a blend of its neighbours.
+      g.imageSmoothingEnabled = false;
+      g.drawImage(this.cells, plot.x, plot.y, plot.w, plot.h);
+      g.save();
+      g.beginPath();
+      g.rect(plot.x, plot.y, plot.w, plot.h);
+      g.clip();
+      this.drawCoil(g, layout);
+      this.drawPoint(g, layout);
+      if (this.cursor.map) {
+        const r = this.cellRect(layout, this.cursor.map);
+        g.strokeStyle = '#fff';
+        g.lineWidth = 1;
+        g.strokeRect(r.x - 2, r.y - 2, r.w + 4, r.h + 4);
+      }
+      g.restore();
+      g.strokeStyle = '#000';
+      g.fillStyle = '#000';
+      drawAxes(this.module, g, plot, layout.across, layout.up, o.mapAcross, o.mapUp);
+      this.drawScale(g, layout.bar);
+    }
+
+    drawCoil(g, layout) {
+      const c = this.outline.coil;
+      const box = (halfAcross, halfUp, centre = 0) => {
+        const x0 = layout.across.pixel((centre - halfAcross) * 1000);
+        const x1 = layout.across.pixel((centre + halfAcross) * 1000);
+        const y0 = layout.up.pixel(halfUp * 1000);
+        const y1 = layout.up.pixel(-halfUp * 1000);
+        g.strokeRect(x0, y0, x1 - x0, y1 - y0);
+      };
+      g.lineWidth = 1;
+      g.strokeStyle = '#000';
+      g.setLineDash([4, 2]);
+      if (!this.outline.sidePlane) {
+        box(c.a2 / 2, c.b2 / 2);
+        box(c.a1 / 2, c.b1 / 2);
+        g.setLineDash([]);
+        g.strokeStyle = '#fff';
+        g.lineWidth = 2;
+        box(c.aAvg / 2, c.bAvg / 2);
+      } else {
+        const halfWall = (c.a2 - c.a1) / 4;
+        const middle = (c.a2 + c.a1) / 4;
+        box(halfWall, c.H / 2, middle);
+        box(halfWall, c.H / 2, -middle);
+        g.setLineDash([]);
+        g.strokeStyle = '#fff';
+        g.lineWidth = 2;
+        for (const x of [c.aAvg / 2, -c.aAvg / 2]) {
+          g.beginPath();
+          g.arc(layout.across.pixel(x * 1000), layout.up.pixel(0), 3, 0, 2 * Math.PI);
+          g.stroke();
+        }
+      }
+      g.lineWidth = 1;
+    }
+
+    drawPoint(g, layout) {
+      const c = this.outline.coil;
+      const x = layout.across.pixel(c.x * 1000);
+      const y = layout.up.pixel((this.outline.sidePlane ? c.z : c.y) * 1000);
+      g.strokeStyle = kPoint;
+      g.lineWidth = 2;
+      g.beginPath();
+      g.arc(x, y, 6, 0, 2 * Math.PI);
+      g.moveTo(x - 10, y);
+      g.lineTo(x + 10, y);
+      g.moveTo(x, y - 10);
+      g.lineTo(x, y + 10);
+      g.stroke();
+      g.lineWidth = 1;
+    }
+
+    drawScale(g, bar) {
+      g.textAlign = 'left';
+      g.textBaseline = 'bottom';
+      g.fillText(this.texts.scaleTitle, bar.x, bar.y - 4);
+      const labels = this.module.scaleLabels(this.winding);
+      if (labels.length === 0) return;
+      for (let y = 0; y < bar.h; ++y) {
+        g.fillStyle = rgb(this.module.colourAt(1 - (y + 0.5) / bar.h));
+        g.fillRect(bar.x, bar.y + y, bar.w, 1);
+      }
+      g.fillStyle = '#000';
+      g.strokeRect(bar.x + 0.5, bar.y + 0.5, bar.w, bar.h);
+      g.textBaseline = 'middle';
+      labels.forEach((label, k) => {
+        const y = bar.y + bar.h - (bar.h * k) / (labels.length - 1);
+        g.beginPath();
+        g.moveTo(bar.x + bar.w, y);
+        g.lineTo(bar.x + bar.w + 4, y);
+        g.stroke();
+        g.fillText(label, bar.x + bar.w + 6, y);
+      });
+      // The colour of the cells on the turn.
+      g.fillStyle = rgb(this.module.noValueColour());
+      g.fillRect(bar.x, bar.y + bar.h + 14, bar.w, 10);
+      g.strokeRect(bar.x + 0.5, bar.y + bar.h + 14.5, bar.w, 10);
+      g.fillStyle = '#000';
+      g.fillText(this.texts.noValue, bar.x + bar.w + 6, bar.y + bar.h + 19);
+    }
+
+    cellRect(layout, cell) {
+      const o = this.outline;
+      const half = o.mapStep / 2;
+      const at = (i) => (i - (o.mapCount - 1) / 2) * o.mapStep;
+      const x0 = layout.across.pixel((at(cell.column) - half) * 1000);
+      const x1 = layout.across.pixel((at(cell.column) + half) * 1000);
+      const y0 = layout.up.pixel((at(cell.row) + half) * 1000);
+      const y1 = layout.up.pixel((at(cell.row) - half) * 1000);
+      return { x: x0, y: y0, w: x1 - x0, h: y1 - y0 };
+    }
+
+    // The cell under a point of the map's canvas, in CSS pixels, if any.
+    cellAt(x, y) {
+      if (!this.outline) return null;
+      const layout = this.mapLayout(this.map.clientWidth, this.map.clientHeight);
+      const { plot } = layout;
+      if (x < plot.x || x > plot.x + plot.w || y < plot.y || y > plot.y + plot.h) return null;
+      const n = this.outline.mapCount;
+      const step = this.outline.mapStep * 1000;
+      const index = (mm) => Math.min(n - 1, Math.max(0, Math.round(mm / step) + (n - 1) / 2));
+      return { column: index(layout.across.value(x)), row: index(layout.up.value(y)) };
+    }
+
+    pointAt(x) {
+      if (!this.outline) return null;
+      const layout = this.profileLayout(this.profile.clientWidth, this.profile.clientHeight);
+      const { plot } = layout;
+      if (x < plot.x || x > plot.x + plot.w) return null;
+      const n = this.outline.profileCount;
+      const step = (this.outline.profileZ[1] - this.outline.profileZ[0]) * 1000;
+      return Math.min(n - 1, Math.max(0, Math.round(layout.z.value(x) / step) + (n - 1) / 2));
+    }
+  }
+
+  // --- the window ---------------------------------------------------------
+
+  function start(module, wasm) {
+    const sampler = new Sampler(wasm);
+    const pictures = new FieldPictures(module);
+    const status = control('lCursor');
+    status.setAttribute('aria-live', 'polite');
+    const progress = document.createElement('progress');
+    progress.className = 'progress';
+    progress.hidden = true;
+    progress.setAttribute('aria-labelledby', status.id);
+    status.after(progress);
+    const save = control('bSave');
+    const sidePlane = () => control('rbPlaneY0').checked;
+
+    function clearPictures() {
+      sampler.cancel();
+      progress.hidden = true;
+      pictures.clear();
+      save.disabled = true;
+      status.textContent = '';
+    }
+
+    function samplePictures() {
+      const coil = module.fieldComputedCoil();
+      if (!coil) return;
+      status.textContent = pictures.texts.sampling;
+      progress.hidden = false;
+      const started = performance.now();
+      sampler.request(coil, sidePlane(), (samples) => {
+        progress.hidden = true;
+        status.textContent = '';
+        if (!samples || !module.showSamples(samples)) return;
+        pictures.show();
+        save.disabled = false;
+        panel.dispatchEvent(new CustomEvent('tolvex:pictures',
+          { detail: { milliseconds: performance.now() - started } }));
+      });
+    }
+
+    function calculated(computed) {
+      if (computed) samplePictures();
+      else clearPictures();
+    }
+
+    const calculate = () => calculated(module.fieldCalculate());
+
+    function open() {
+      const opening = panel.hidden;
+      panel.hidden = false;
+      if (opening) {
+        pictures.draw();
+        calculated(module.fieldOpen());
+      }
+      control('bCalc').focus();
+    }
+
+    function close() {
+      clearPictures();
+      panel.hidden = true;
+      byId('bCalc').focus();
+    }
+
+    control('bCalc').addEventListener('click', calculate);
+    control('rbU').addEventListener('change', () => module.fieldShowSource(false));
+    control('rbI').addEventListener('change', () => module.fieldShowSource(true));
+    for (const plane of ['rbPlaneZ0', 'rbPlaneY0']) control(plane).addEventListener('change', samplePictures);
+    for (const model of ['rbMapWinding', 'rbMapThinTurn']) {
+      control(model)?.addEventListener('change', () => pictures.outline && pictures.show());
+    }
+    control('close').addEventListener('click', close);
+    panel.addEventListener('keydown', (event) => {
+      if (event.key === 'Escape') {
+        event.preventDefault();
+        close();
+      } else if (event.key === 'Enter' && !(event.target instanceof HTMLButtonElement) &&
+                 event.target.tagName !== 'CANVAS' && !event.shiftKey && !event.ctrlKey && !event.altKey) {
+        event.preventDefault();
+        control('bCalc').click();
+      }
+    });
+    control('client').addEventListener('submit', (event) => event.preventDefault());
+    // The main window's ways in.
+    const sketch = byId('Image1');
+    sketch.style.cursor = 'pointer';
+    sketch.addEventListener('click', open);
+    document.addEventListener('keydown', (event) => {
+      if (event.ctrlKey && !event.altKey && !event.shiftKey && event.code === 'KeyF') {
+        event.preventDefault();
+        open();
+      }
+    });
+    // After the main window's own "Расчет": the two show the same coil.
+    document.addEventListener('tolvex:calculated', () => {
+      if (!panel.hidden) calculate();
+    });
+    letMoveByTitle();
+    bindCursor(module, pictures, status, choosePoint);
+    bindSaving(module, pictures, save);
+
+    function choosePoint(texts) {
+      ['ex', 'ey', 'ez'].forEach((id, k) => { control(id).value = texts[k]; });
+      calculate();
+    }
+  }
+
+  // The cursor over the pictures: its read-out follows the mouse and the
+  // arrow keys; a click, Enter or Space makes its point the point.
+  function bindCursor(module, pictures, status, choosePoint) {
+    const say = (text) => { status.textContent = text; };
+    const showMapCell = (cell) => {
+      pictures.cursor.map = cell;
+      say(cell ? module.cellText(cell.column, cell.row, pictures.winding) : '');
+      pictures.drawMap();
+    };
+    const showProfilePoint = (index) => {
+      pictures.cursor.profile = index;
+      say(index === null ? '' : module.profileText(index));
+      pictures.drawProfile();
+    };
+    const map = pictures.map;
+    const profile = pictures.profile;
+    map.addEventListener('mousemove', (e) => pictures.outline && showMapCell(pictures.cellAt(e.offsetX, e.offsetY)));
+    profile.addEventListener('mousemove', (e) => pictures.outline && showProfilePoint(pictures.pointAt(e.offsetX)));
+    map.addEventListener('click', (e) => {
+      const cell = pictures.cellAt(e.offsetX, e.offsetY);
+      if (cell) choosePoint(module.mapCellPoint(cell.column, cell.row));
+    });
+    profile.addEventListener('click', (e) => {
+      const index = pictures.pointAt(e.offsetX);
+      if (index !== null) choosePoint(module.profilePoint(index));
+    });
+    const keys = (event, move, choose) => {
+      if (!pictures.outline) return;
+      const stride = event.ctrlKey ? 10 : 1;
+      const steps = { ArrowLeft: [-stride, 0], ArrowRight: [stride, 0], ArrowUp: [0, stride], ArrowDown: [0, -stride] };
+      if (event.key in steps) move(steps[event.key]);
+      else if (event.key === 'Home') move(null);
+      else if (event.key === 'Enter' || event.key === ' ') choose();
+      else return;
+      event.preventDefault();
+    };
+    const middle = () => (pictures.outline.mapCount - 1) / 2;
+    const clamp = (v, n) => Math.min(n - 1, Math.max(0, v));
+    map.addEventListener('focus', () => pictures.outline && !pictures.cursor.map &&
+      showMapCell({ column: middle(), row: middle() }));
+    map.addEventListener('keydown', (event) => keys(event, (step) => {
+      const n = pictures.outline.mapCount;
+      const cell = pictures.cursor.map ?? { column: middle(), row: middle() };
+      showMapCell(step ? { column: clamp(cell.column + step[0], n), row: clamp(cell.row + step[1], n) }
+        : { column: middle(), row: middle() });
+    }, () => {
+      const cell = pictures.cursor.map;
+      if (cell) choosePoint(module.mapCellPoint(cell.column, cell.row));
+    }));
+    const profileMiddle = () => (pictures.outline.profileCount - 1) / 2;
+    profile.addEventListener('focus', () => pictures.outline && pictures.cursor.profile === null &&
+      showProfilePoint(profileMiddle()));
+    profile.addEventListener('keydown', (event) => keys(event, (step) => {
+      const index = pictures.cursor.profile ?? profileMiddle();
+      showProfilePoint(step ? clamp(index + step[0], pictures.outline.profileCount) : profileMiddle());
+    }, () => {
+      if (pictures.cursor.profile !== null) choosePoint(module.profilePoint(pictures.cursor.profile));
+    }));
+    for (const canvas of [map, profile]) {
+      canvas.addEventListener('mouseleave', () => {
+        if (document.activeElement !== canvas) say('');
+      });
+    }
+  }
+
+  // "Сохранить…": the pictures as PNG or SVG, the samples as CSV, each a
+  // download.
+  function bindSaving(module, pictures, save) {
+    save.addEventListener('click', () => saveMenu(module, pictures, save));
+  }
+
+  function download(name, blob) {
+    const link = document.createElement('a');
+    link.href = URL.createObjectURL(blob);
+    link.download = name;
+    document.body.append(link);
+    link.click();
+    link.remove();
+    setTimeout(() => URL.revokeObjectURL(link.href), 60000);
+  }
+
+  // The saved picture: the profile above the map, as the window shows them.
+  function pictureCanvas(pictures) {
+    const whole = document.createElement('canvas');
+    const ratio = window.devicePixelRatio || 1;
+    whole.width = Math.max(pictures.profile.width, pictures.map.width);
+    whole.height = pictures.profile.height + pictures.map.height;
+    const g = whole.getContext('2d');
+    g.fillStyle = '#fff';
+    g.fillRect(0, 0, whole.width, whole.height);
+    g.drawImage(pictures.profile, 0, 0);
+    g.drawImage(pictures.map, 0, pictures.profile.height);
+    return { whole, ratio };
+  }
+
+  function saveAs(module, pictures, suffix) {
+    const saveName = pictures.texts.saveName;
+    if (suffix === 'csv') {
+      download(`${saveName}.csv`, new Blob([module.fieldCsv()], { type: 'text/csv' }));
+      return;
+    }
+    const { whole, ratio } = pictureCanvas(pictures);
+    if (suffix === 'png') {
+      whole.toBlob((blob) => download(`${saveName}.png`, blob), 'image/png');
+      return;
+    }
+    const width = whole.width / ratio;
+    const height = whole.height / ratio;
+    const svg = `<svg xmlns="http://www.w3.org/2000/svg" width="${width}" height="${height}" ` +
+      `viewBox="0 0 ${width} ${height}"><title>${pictures.texts.saveTitle}</title>` +
+      `<image width="${width}" height="${height}" href="${whole.toDataURL('image/png')}"/></svg>`;
+    download(`${saveName}.svg`, new Blob([svg], { type: 'image/svg+xml' }));
+  }
+
+  // A small menu of the three formats under the button, as a file dialog's
+  // filters would offer them.
+  function saveMenu(module, pictures, save) {
+    let menu = control('saveMenu');
+    if (!menu) {
+      menu = document.createElement('div');
+      menu.id = `${name}-saveMenu`;
+      menu.className = 'menu';
+      menu.setAttribute('role', 'menu');
+      menu.hidden = true;
+      for (const format of pictures.texts.saveFormats) {
+        const item = document.createElement('button');
+        item.type = 'button';
+        item.className = 'menuitem';
+        item.id = `${name}-save-${format.suffix}`;
+        item.setAttribute('role', 'menuitem');
+        item.textContent = format.text;
+        item.addEventListener('click', () => {
+          menu.hidden = true;
+          save.focus();
+          saveAs(module, pictures, format.suffix);
+        });
+        menu.append(item);
+      }
+      menu.addEventListener('keydown', (event) => {
+        if (event.key === 'Escape') {
+          event.stopPropagation();
+          menu.hidden = true;
+          save.focus();
+        }
+      });
+      save.after(menu);
+    }
+    menu.hidden = !menu.hidden;
+    if (!menu.hidden) menu.querySelector('button').focus();
+  }
+
+  document.addEventListener('tolvex:started', (event) => start(event.detail.module, event.detail.wasm));
+})();

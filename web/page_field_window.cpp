@@ -1,0 +1,72 @@
+// What the page's script calls for the field window: its opening, its
+// "Расчет" and its source switch, through the same Qt-free steps as the
+// desktop's field window, and the coil it computed for the pictures.
+#include <emscripten/bind.h>
+
+#include <cstring>
+
+#include "form_commands.h"
+#include "page_form.h"
+#include "page_window_form.h"
+
+namespace tolvex::web {
+
+namespace {
+
+constexpr const char* kFieldWindow = "fField";
+
+PageWindowForm& FieldForm() {
+  static PageWindowForm form(kFieldWindow, MainForm());
+  return form;
+}
+
+struct FieldState {
+  CoilModel model;
+  bool started = false;
+  bool computed = false;  // the last "Расчет" succeeded
+};
+
+FieldState& State() {
+  static FieldState state;
+  return state;
+}
+
+// "Расчет" of the field window; true when its read-outs are computed.
+bool Calculate() {
+  State().computed = CalculateFieldWindow(FieldForm(), State().model);
+  return State().computed;
+}
+
+// Opening the window computes the coil as the main window has it now; the
+// first opening writes what the window starts with.
+bool Open() {
+  if (!State().started) {
+    StartCoilWindow(FieldForm());
+    State().started = true;
+  }
+  return Calculate();
+}
+
+void ShowSource(bool current) {
+  ShowSupplyCaptions(FieldForm(), current ? SourceKind::CurrentSource : SourceKind::VoltageSource);
+}
+
+// The computed coil, as bytes for the worker that samples its field; null
+// when the last "Расчет" failed.
+emscripten::val ComputedCoil() {
+  if (!State().computed) return emscripten::val::null();
+  const auto* bytes = reinterpret_cast<const unsigned char*>(&State().model);
+  return emscripten::val::global("Uint8Array")
+      .new_(emscripten::typed_memory_view(sizeof(CoilModel), bytes));
+}
+
+}  // namespace
+
+EMSCRIPTEN_BINDINGS(tolvex_field_window) {
+  emscripten::function("fieldOpen", &Open);
+  emscripten::function("fieldCalculate", &Calculate);
+  emscripten::function("fieldShowSource", &ShowSource);
+  emscripten::function("fieldComputedCoil", &ComputedCoil);
+}
+
+}  // namespace tolvex::web

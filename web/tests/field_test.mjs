@@ -1,0 +1,276 @@
+// The field window on the page, in Debian's headless chromium, offline: its
+// ways in and out, its read-outs against what the same Qt-free steps leave
+// on plain forms (web_expected_field), its map's pixels, its downloads, its
+// Tab order, the accessibility checks, and the cancelling of a map under way.
+//   node field_test.mjs <folder with tolvex.html ...> <web_expected_field.js> <field_window.ui>
+import assert from 'node:assert/strict';
+import { execFileSync } from 'node:child_process';
+import { createReadStream, readFileSync } from 'node:fs';
+import http from 'node:http';
+import path from 'node:path';
+import { test, before, after } from 'node:test';
+import { createRequire } from 'node:module';
+import { launchChromium, openPage as open, site, standalone, values } from './page_driver.mjs';
+
+const require = createRequire(import.meta.url);
+const axePath = require.resolve('axe-core/axe.min.js');
+
+// The helper is Emscripten's output for node, which starts only without
+// node's own fetch().
+const expected = JSON.parse(execFileSync(process.execPath,
+  ['--no-experimental-fetch', process.argv[3]], { encoding: 'utf8', maxBuffer: 16 << 20 }));
+const windowUi = readFileSync(process.argv[4], 'utf8');
+
+let browser;
+// Every request of the pages opened from disk.
+const requests = [];
+const openPage = (b) => open(b, 'en-US', undefined, requests);
+before(async () => {
+  browser = await launchChromium();
+});
+after(async () => {
+  await browser?.close();
+});
+
+const panel = '#fField';
+const isOpen = (page) => page.evaluate(() => !document.getElementById('fField').hidden);
+
+// Resolves with the detail of the panel's next event of this name.
+function nextEvent(page, name) {
+  return page.evaluate((type) => new Promise((resolve) => {
+    document.getElementById('fField').addEventListener(type,
+      (event) => resolve(event.detail ?? {}), { once: true });
+  }), name);
+}
+
+// Arms the wait for the next pictures first, then acts, then waits.
+async function picturesAfter(page, action) {
+  await page.evaluate(() => {
+    window.picturesShown = new Promise((resolve) => document.getElementById('fField')
+      .addEventListener('tolvex:pictures', (event) => resolve(event.detail), { once: true }));
+  });
+  await action();
+  return page.evaluate(() => window.picturesShown);
+}
+
+test('the field window opens by Ctrl+F and by the sketch, closes by its button and Esc', async () => {
+  const page = await openPage(browser);
+  const region = await page.evaluate(() => {
+    const element = document.getElementById('fField');
+    return { role: element.getAttribute('role'), label: element.getAttribute('aria-label'),
+      hidden: element.hidden };
+  });
+  const title = /<property name="windowTitle">\s*<string>([^<]*)<\/string>/.exec(windowUi)[1];
+  assert.deepEqual(region, { role: 'region', label: title, hidden: true });
+
+  const ways = [
+    { open: () => page.keyboard.press('Control+f'), close: () => page.keyboard.press('Escape') },
+    { open: () => page.click('#Image1'), close: () => page.click('#fField-close') },
+  ];
+  for (const way of ways) {
+    await way.open();
+    assert.equal(await isOpen(page), true);
+    assert.equal(await page.evaluate(() => document.activeElement.id), 'fField-bCalc');
+    assert.equal(await page.inputValue('#fField-eBz'), '1.33E-0005');
+    await way.close();
+    assert.equal(await isOpen(page), false);
+  }
+  // Moved by its title, as a window.
+  await page.keyboard.press('Control+f');
+  const before = await page.locator(panel).boundingBox();
+  const bar = await page.locator('#fField-titlebar h2').boundingBox();
+  await page.mouse.move(bar.x + 20, bar.y + 5);
+  await page.mouse.down();
+  await page.mouse.move(bar.x + 120, bar.y + 65);
+  await page.mouse.up();
+  const after = await page.locator(panel).boundingBox();
+  assert.deepEqual([after.x - before.x, after.y - before.y], [100, 60]);
+  await page.context().close();
+});
+
+test('every case shows in the field window what the window form shows', async () => {
+  const page = await openPage(browser);
+  const startTexts = await values(page, ['ea1', 'ea2', 'eb2', 'eH', 'eD', 'eLambda', 'eRoe', 'eRo']);
+  await page.keyboard.press('Control+f');
+  for (const c of expected.cases) {
+    for (const [id, text] of Object.entries({ ...startTexts, ...c.coil })) await page.fill(`#${id}`, text);
+    await page.check(c.current ? '#fField-rbI' : '#fField-rbU');
+    for (const id of ['ex', 'ey', 'ez', 'eSource1']) {
+      await page.fill(`#fField-${id}`, c.texts[`fField-${id}`]);
+    }
+    await page.click('#fField-bCalc');
+    assert.deepEqual(await values(page, Object.keys(c.texts)), c.texts, c.name);
+    assert.equal(await page.evaluate(() => document.getElementById('errorBox').open), false, c.name);
+    // No pictures of a coil that was not computed: nothing to save.
+    if (!c.computed) assert.equal(await page.isDisabled('#fField-bSave'), true, c.name);
+  }
+  await page.context().close();
+});
+
+// The centre of a cell of the map, in CSS pixels of the page, and of the
+// canvas (whose drawing starts inside its border).
+async function cellCentre(page, { column, row }) {
+  const origin = await page.evaluate(() => {
+    const canvas = document.getElementById('fField-pMap');
+    const box = canvas.getBoundingClientRect();
+    return { x: box.left + canvas.clientLeft, y: box.top + canvas.clientTop };
+  });
+  const plot = JSON.parse(await page.getAttribute('#fField-pMap', 'data-cells'));
+  const n = expected.mapCount;
+  const inside = { x: plot.x + ((column + 0.5) * plot.w) / n, y: plot.y + ((n - row - 0.5) * plot.h) / n };
+  return { x: origin.x + inside.x, y: origin.y + inside.y, inside };
+}
+
+for (const ratio of [1, 2]) {
+  test(`the map's pixels are the samples' colours at device pixel ratio ${ratio}`, async () => {
+    const context = await browser.newContext({ offline: true, deviceScaleFactor: ratio,
+      viewport: { width: 1400, height: 1000 } });
+    const page = await context.newPage();
+    page.on('request', (request) => requests.push(request.url()));
+    await page.goto(standalone);
+    await page.waitForSelector('body[data-ready="true"]');
+    await picturesAfter(page, () => page.keyboard.press('Control+f'));
+    for (const cell of expected.cells) {
+      const at = await cellCentre(page, cell);
+      const pixel = await page.evaluate(({ x, y }) => {
+        const canvas = document.getElementById('fField-pMap');
+        const scale = canvas.width / canvas.clientWidth;
+        return [...canvas.getContext('2d')
+          .getImageData(Math.floor(x * scale), Math.floor(y * scale), 1, 1).data.slice(0, 3)];
+      }, at.inside);
+      assert.deepEqual(pixel, cell.rgb, `cell ${cell.column}, ${cell.row}`);
+      // The cursor's read-out names the same cell.
+      await page.mouse.move(at.x, at.y);
+      assert.equal(await page.textContent('#fField-lCursor'), cell.text);
+    }
+    await context.close();
+  });
+}
+
+test('a click on the map makes its cell the point and computes it', async () => {
+  const page = await openPage(browser);
+  await page.setViewportSize({ width: 1400, height: 1000 });
+  await picturesAfter(page, () => page.keyboard.press('Control+f'));
+  // The thin turn's map, whose values are those of the read-outs.
+  await page.check('#fField-rbMapThinTurn');
+  const cell = expected.cells[2];
+  const at = await cellCentre(page, cell);
+  await page.mouse.move(at.x, at.y);
+  assert.equal(await page.textContent('#fField-lCursor'), cell.thinTurnText);
+  await picturesAfter(page, () => page.mouse.click(at.x, at.y));
+  assert.deepEqual(await values(page, ['fField-ex', 'fField-ey', 'fField-ez']),
+    { 'fField-ex': cell.point[0], 'fField-ey': cell.point[1], 'fField-ez': cell.point[2] });
+  // The read-out of the new point is the value the cell showed.
+  const modulus = / \|B\| = (\S+) Тл$/.exec(cell.thinTurnText)[1];
+  assert.equal(await page.inputValue('#fField-eBmod'), modulus);
+  assert.equal(await page.inputValue('#fField-eReady'), 'Готов ...');
+  await page.context().close();
+});
+
+test('"Сохранить…" downloads the table, PNG and SVG', async () => {
+  const page = await openPage(browser);
+  await picturesAfter(page, () => page.keyboard.press('Control+f'));
+  const saved = async (suffix) => {
+    await page.click('#fField-bSave');
+    const [download] = await Promise.all([page.waitForEvent('download'),
+      page.click(`#fField-save-${suffix}`)]);
+    assert.ok(download.suggestedFilename().endsWith(`.${suffix}`), download.suggestedFilename());
+    return readFileSync(await download.path());
+  };
+  const csv = (await saved('csv')).toString('utf8');
+  assert.ok(csv.startsWith(`${expected.csvHead}\n`), csv.slice(0, 200));
+  assert.equal(csv.split('\n').length - 1, expected.csvLines);
+  const png = await saved('png');
+  assert.deepEqual([...png.subarray(0, 8)], [0x89, 0x50, 0x4e, 0x47, 0x0d, 0x0a, 0x1a, 0x0a]);
+  const svg = (await saved('svg')).toString('utf8');
+  assert.match(svg, /^<svg xmlns="http:\/\/www\.w3\.org\/2000\/svg"[^>]*>.*<image [^>]*href="data:image\/png;base64,/s);
+  await page.context().close();
+});
+
+test('Tab goes through the field window in the window\'s order', async () => {
+  const page = await openPage(browser);
+  await picturesAfter(page, () => page.keyboard.press('Control+f'));
+  // The window's tab stops; of each group of radio buttons only the
+  // checked one takes the focus.
+  const stops = [...windowUi.matchAll(/<tabstop>([^<]+)<\/tabstop>/g)].map((m) => `fField-${m[1]}`);
+  const wanted = await page.evaluate((ids) => ids.filter((id) => {
+    const element = document.getElementById(id);
+    return element.type !== 'radio' || element.checked;
+  }), stops);
+  await page.focus(`#${stops[0]}`);
+  const visited = [await page.evaluate(() => document.activeElement.id)];
+  for (let i = 1; i < wanted.length; ++i) {
+    await page.keyboard.press('Tab');
+    visited.push(await page.evaluate(() => document.activeElement.id));
+  }
+  assert.deepEqual(visited, wanted);
+  await page.context().close();
+});
+
+test('the accessibility checks pass with the field window open', async () => {
+  const page = await openPage(browser);
+  // While the map is computed, its progress bar showing.
+  await page.keyboard.press('Control+f');
+  await page.addScriptTag({ path: axePath });
+  const violations = await page.evaluate(async () => {
+    const result = await window.axe.run(document);
+    return result.violations.map((v) => `${v.id}: ${v.nodes.map((n) => n.target).join(' ')}`);
+  });
+  assert.deepEqual(violations, []);
+  await page.context().close();
+});
+
+test('a second "Расчет" during the map cancels the first; figures', async () => {
+  const page = await openPage(browser);
+  const opened = await picturesAfter(page, () => page.keyboard.press('Control+f'));
+  await page.evaluate(() => {
+    window.shownPictures = 0;
+    document.getElementById('fField').addEventListener('tolvex:pictures', () => {
+      window.shownPictures += 1;
+    });
+  });
+  const cancelled = nextEvent(page, 'tolvex:sampling-cancelled');
+  await picturesAfter(page, () => page.evaluate(() => {
+    const button = document.getElementById('fField-bCalc');
+    button.click();
+    button.click();
+  }));
+  await cancelled;
+  // One more round: had the first map not been cancelled, its pictures
+  // would have come by now too.
+  let calculation = 0;
+  const timed = await picturesAfter(page, async () => {
+    calculation = await page.evaluate(() => {
+      const t0 = performance.now();
+      document.getElementById('fField-bCalc').click();
+      return performance.now() - t0;
+    });
+  });
+  assert.equal(await page.evaluate(() => window.shownPictures), 2);
+  console.log(`# field window: one "Расчет" ${calculation.toFixed(1)} ms to its read-outs; ` +
+    `profile and 201 × 201 map ${timed.milliseconds.toFixed(0)} ms in the worker ` +
+    `(${opened.milliseconds.toFixed(0)} ms at the first opening, the worker's start included)`);
+  await page.context().close();
+});
+
+test('the pages sample in their workers with nothing from a network, hosted or from disk', async () => {
+  const server = http.createServer((request, response) => {
+    const file = path.join(site, path.normalize(new URL(request.url, 'http://x').pathname));
+    const types = { '.html': 'text/html', '.js': 'text/javascript', '.wasm': 'application/wasm' };
+    response.setHeader('Content-Type', types[path.extname(file)] ?? 'application/octet-stream');
+    createReadStream(file).on('error', () => response.writeHead(404).end()).pipe(response);
+  });
+  await new Promise((resolve) => server.listen(0, '127.0.0.1', resolve));
+  const origin = `http://127.0.0.1:${server.address().port}`;
+  const context = await browser.newContext();
+  const page = await context.newPage();
+  await page.goto(`${origin}/index.html`);
+  await page.waitForSelector('body[data-ready="true"]');
+  await picturesAfter(page, () => page.keyboard.press('Control+f'));
+  assert.equal(await page.inputValue('#fField-eBz'), '1.33E-0005');
+  assert.equal(await page.isDisabled('#fField-bSave'), false);
+  await context.close();
+  server.close();
+  // Whatever the pages from disk asked for, they asked nothing of a network.
+  assert.deepEqual(requests.filter((url) => !/^(file|data|blob):/.test(url)), []);
+});
