@@ -13,7 +13,7 @@
 # tree, so it goes to a cache of the machine's, kept across build trees and
 # clones: ${TOLVEX_WASM_DEPS_CACHE:-${XDG_CACHE_HOME:-~/.cache}/tolvex/wasm-deps}
 # /<key>/prefix, where the key is a hash of the source versions, the
-# compiler and every option they are built with. A run that finds its key
+# compiler, every option they are built with and this script. A run that finds its key
 # built does nothing; a new version or option builds beside the old ones.
 # Needs what `scripts/setup.sh --with-web` installs: emscripten, m4,
 # dpkg-dev and a deb-src entry.
@@ -42,8 +42,9 @@ fi
 # reorders floating-point steps. --host=none: MPFR's generic parameters.
 cflags="-O2"
 options="--host=none --disable-shared --enable-static"
+# The recipe is this script: a change to it builds anew.
 stamp="mini-gmp of gmp $gmp_version; mpfr $mpfr_version $options;\
- $(emcc --version | sed -n 1p); CFLAGS=$cflags"
+ $(emcc --version | sed -n 1p); CFLAGS=$cflags; recipe $(sha256sum <"$0" | cut -c1-16)"
 key=$(printf '%s' "$stamp" | sha256sum | cut -c1-16)
 prefix=$cache/$key/prefix
 if [ -f "$prefix/stamp" ]; then
