@@ -13,8 +13,9 @@
 # tree, so it goes to a cache of the machine's, kept across build trees and
 # clones: ${TOLVEX_WASM_DEPS_CACHE:-${XDG_CACHE_HOME:-~/.cache}/tolvex/wasm-deps}
 # /<key>/prefix, where the key is a hash of the source versions, the
-# compiler, every option they are built with and this script. A run that finds its key
-# built does nothing; a new version or option builds beside the old ones.
+# compiler, every option they are built with and this script. A run that
+# finds its key built does nothing; a new version or option builds beside
+# the old ones.
 # Needs what `scripts/setup.sh --with-web` installs: emscripten, m4,
 # dpkg-dev and a deb-src entry.
 set -euo pipefail
