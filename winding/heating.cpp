@@ -1,6 +1,7 @@
 #include "heating.h"
 
 #include <array>
+#include <cfloat>
 
 #include "extended.h"
 
@@ -10,10 +11,19 @@ namespace {
 
 // Copper, aluminium, iron: the order of WireMaterial.
 constexpr std::array<MaterialHeat, 3> kMaterials = {{
-    {0.00393L, 385},
-    {0.00403L, 897},
-    {0.0065L, 449},
+    {kCopperTemperatureCoefficient, 385},
+    {kAluminiumTemperatureCoefficient, 897},
+    {kIronTemperatureCoefficient, 449},
 }};
+
+// -273.15 degrees as an extended value, the same bits on every processor.
+constexpr long double kAbsoluteZero = -0x8893333333333333p-55L;
+#if LDBL_MANT_DIG == 64
+static_assert(kAbsoluteZero == -273.15L && kCopperTemperatureCoefficient == 0.00393L &&
+                  kAluminiumTemperatureCoefficient == 0.00403L &&
+                  kIronTemperatureCoefficient == 0.0065L,
+              "the hexadecimal figures are the decimal ones, rounded to the extended format");
+#endif
 
 // The temperature at which the resistivity, and so R, is given.
 constexpr long double kReferenceTemperature = 20;
@@ -50,7 +60,8 @@ std::optional<std::string> CheckHeatingInputs(const HeatingInputs& in) {
     return "Введите температурный коэффициент сопротивления не меньше нуля";
   if (!(Ext(in.allowedTemperature) > Ext(in.ambient)))
     return "Введите допустимую температуру выше температуры среды";
-  if (!(Ext(in.ambient) > Ext(-273.15L))) return "Введите температуру среды выше абсолютного нуля";
+  if (!(Ext(in.ambient) > Ext(kAbsoluteZero)))
+    return "Введите температуру среды выше абсолютного нуля";
   // R falls linearly below 20 degrees: far enough below, by the straight
   // line, it would reach zero, and every figure after it would be nonsense.
   // Above Ta it only rises, so a positive R at Ta keeps it so up to Tmax.

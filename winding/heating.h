@@ -19,14 +19,23 @@ struct MaterialHeat {
 
 MaterialHeat HeatOf(WireMaterial material);
 
+// The materials' decimal figures as extended values, spelled in hexadecimal
+// so that every processor holds the same bits: where long double is wider
+// than the extended format (arm64, WebAssembly) the decimal literal would
+// carry bits that a typed "0.00393" never has, and the figures would differ
+// in their last places from the x87's.
+inline constexpr long double kCopperTemperatureCoefficient = 0x80C73ABC947064EDp-71L;     // 0.00393
+inline constexpr long double kAluminiumTemperatureCoefficient = 0x840E1719F7F8CA82p-71L;  // 0.00403
+inline constexpr long double kIronTemperatureCoefficient = 0xD4FDF3B645A1CAC1p-71L;       // 0.0065
+
 // The inputs of the heating beside the computed coil, SI units, degrees
 // Celsius for temperatures.
 struct HeatingInputs {
-  long double ambient = 20;                       // Ta
-  long double heatTransfer = 12;                  // alpha, W/(m^2*K)
-  long double temperatureCoefficient = 0.00393L;  // alphaR, 1/K
-  long double specificHeat = 385;                 // c, J/(kg*K)
-  long double allowedTemperature = 105;           // Tmax
+  long double ambient = 20;                                            // Ta
+  long double heatTransfer = 12;                                       // alpha, W/(m^2*K)
+  long double temperatureCoefficient = kCopperTemperatureCoefficient;  // alphaR, 1/K
+  long double specificHeat = 385;                                      // c, J/(kg*K)
+  long double allowedTemperature = 105;                                // Tmax
 };
 
 // The first input that makes no sense, as the status text to show (UTF-8),

@@ -169,9 +169,11 @@ TEST_P(WindingFormTest, TemperatureCoefficientAndHeatFollowTheMaterial) {
     WriteMaterialHeat(view, c.material);
     EXPECT_EQ(view.Text(WindingEdit::TCR), Local(c.temperatureCoefficient));
     EXPECT_EQ(view.Text(WindingEdit::Heat), c.specificHeat);
+    // As the arithmetic takes the material's figures: to 64 significant
+    // bits, where long double may hold more (arm64, WebAssembly).
     const MaterialHeat heat = HeatOf(c.material);
-    EXPECT_EQ(ParseNumber(view.Text(WindingEdit::TCR)), heat.temperatureCoefficient);
-    EXPECT_EQ(ParseNumber(view.Text(WindingEdit::Heat)), heat.specificHeat);
+    EXPECT_EQ(ParseNumber(view.Text(WindingEdit::TCR)), Ext(heat.temperatureCoefficient).value());
+    EXPECT_EQ(ParseNumber(view.Text(WindingEdit::Heat)), Ext(heat.specificHeat).value());
   }
 }
 

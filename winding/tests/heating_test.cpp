@@ -8,6 +8,7 @@
 #include <limits>
 
 #include "extended_limits.h"
+#include "nearest_extended.h"
 
 namespace tolvex {
 namespace {
@@ -178,14 +179,17 @@ TEST(HeatingChecksPass, OnTheDefaultsAndTheEdgesThatAreAllowed) {
 }
 
 TEST(MaterialHeat, TheMainWindowsMaterials) {
+  // The coefficients as a typed decimal is read: to the nearest extended
+  // value, the same bits on every processor.
   const struct {
     WireMaterial material;
-    long double alphaR, c;
-  } rows[] = {{WireMaterial::Copper, 0.00393L, 385},
-              {WireMaterial::Aluminium, 0.00403L, 897},
-              {WireMaterial::Iron, 0.0065L, 449}};
+    const char* alphaR;
+    long double c;
+  } rows[] = {{WireMaterial::Copper, "0.00393", 385},
+              {WireMaterial::Aluminium, "0.00403", 897},
+              {WireMaterial::Iron, "0.0065", 449}};
   for (const auto& row : rows) {
-    EXPECT_EQ(HeatOf(row.material).temperatureCoefficient, row.alphaR);
+    EXPECT_EQ(HeatOf(row.material).temperatureCoefficient, test::NearestExtended(row.alphaR));
     EXPECT_EQ(HeatOf(row.material).specificHeat, row.c);
   }
   EXPECT_EQ(HeatingInputs{}.temperatureCoefficient,

@@ -3,6 +3,8 @@
 // The winding's field set against the 200-bit reference: the coil both
 // tests use and the relative error of the code under test at one point.
 
+#include <mpfr.h>
+
 #include <cmath>
 
 #include "constants.h"
@@ -27,6 +29,27 @@ inline CoilModel CompactCoil() {
   return m;
 }
 
+// `v` as the code under test takes it: rounded to the extended format's 64
+// significant bits. Nothing changes where long double is that format; where
+// it is binary128 (arm64, WebAssembly) a decimal literal carries bits the
+// code never sees, and the reference must be given the point and the coil
+// the code computes, or a point on an edge of the copper would be a hair off
+// it for the one and on it for the other.
+inline long double AsExtended(long double v) {
+  mpfr_t r;
+  mpfr_init2(r, 64);
+  mpfr_set_ld(r, v, MPFR_RNDN);
+  const long double e = mpfr_get_ld(r, MPFR_RNDN);
+  mpfr_clear(r);
+  return e;
+}
+
+inline CoilModel AsExtended(CoilModel m) {
+  for (long double* v : {&m.a1, &m.a2, &m.b1, &m.b2, &m.H, &m.N, &m.I})
+    *v = AsExtended(*v);
+  return m;
+}
+
 inline ReferenceWinding ReferenceOf(const CoilModel& m) {
   return {Big(m.a1), Big(m.b1), (Big(m.a2) - Big(m.a1)) / 2, Big(m.H)};
 }
@@ -37,8 +60,10 @@ inline Big FieldUnit(const CoilModel& m, long double I) {
 }
 
 // |B - reference| / |reference| at (x, y, z) for the model's own current.
-inline long double RelativeError(const CoilModel& coil, long double x, long double y, long double z,
-                                 const ReferenceRule& rule = {}) {
+inline long double RelativeError(const CoilModel& given, long double givenX, long double givenY,
+                                 long double givenZ, const ReferenceRule& rule = {}) {
+  const CoilModel coil = AsExtended(given);
+  const long double x = AsExtended(givenX), y = AsExtended(givenY), z = AsExtended(givenZ);
   const FieldComponents b = WindingField(coil, x, y, z, coil.I);
   const BigVector average = ReferenceAverage(ReferenceOf(coil), {x, y, z}, rule);
   const Big unit = FieldUnit(coil, coil.I);

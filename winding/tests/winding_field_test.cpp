@@ -10,6 +10,7 @@
 #include <string>
 
 #include "constants.h"
+#include "extended_limits.h"
 #include "reference_comparison.h"
 
 namespace tolvex {
@@ -126,7 +127,7 @@ TEST(WindingFarField, WithinTheToleranceWhereItTakesOver) {
 // No finite point is too far: the field shrinks to nothing without a step
 // overflowing on the way.
 TEST(WindingFieldAway, NoFaultAtTheEndsOfTheRange) {
-  const long double huge = std::numeric_limits<long double>::max();
+  const long double huge = test::kExtendedMax;
   const long double points[][3] = {{1e300L, -1e300L, 1e300L}, {0, 0, huge}, {huge, huge, -huge}};
   for (const auto& p : points) {
     const FieldComponents b = WindingField(CompactCoil(), p[0], p[1], p[2], 1);
