@@ -2,6 +2,8 @@
 
 #include <cfenv>
 
+#include <mpfr.h>
+
 namespace tolvex {
 
 namespace {
@@ -38,6 +40,8 @@ void ResetArithmeticState() {
 #endif
   LoadControlWords();
 }
+
+void ReleaseThreadArithmetic() { mpfr_free_cache2(MPFR_FREE_LOCAL_CACHE); }
 
 unsigned short X87ControlWord() {
   unsigned short cw = 0;

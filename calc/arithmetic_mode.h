@@ -14,6 +14,12 @@ void SetArithmeticMode();
 // After a fault: empty x87 registers, cleared flags, the same mode again.
 void ResetArithmeticState();
 
+// Frees what the arithmetic keeps for the calling thread (MPFR's caches of
+// its constants, grown by the logarithms and arctangents): for a thread
+// that computed and is about to end, which would otherwise leave them
+// behind.
+void ReleaseThreadArithmetic();
+
 // The x87 control word in force, for checks of the mode; 0 where there is
 // no x87 unit.
 unsigned short X87ControlWord();

@@ -146,6 +146,7 @@ std::optional<PlaneMap> SamplePlane(const CoilModel& model, MapPlane plane, Samp
       SetArithmeticMode();
       finished[static_cast<std::size_t>(share)] =
           SamplePlaneRows(model, map, share, rowStep, cancelled);
+      ReleaseThreadArithmetic();
     });
   }
   finished[0] = SamplePlaneRows(model, map, 0, rowStep, cancelled);
