@@ -108,7 +108,9 @@ class FieldWindowOpeningTest : public QObject {
     QTest::keyClick(f.window.get(), Qt::Key_F, Qt::ControlModifier);
     QTRY_VERIFY(ShownFieldWindow());
     FieldWindow* field = ShownFieldWindow();
-    QTRY_VERIFY(field->samples());
+    // The pictures take their time under an emulator: a minute is allowed,
+    // as for the second set below.
+    QTRY_VERIFY_WITH_TIMEOUT(field->samples(), 60000);
     const QString before = field->findChild<QLineEdit*>("eBz")->text();
     if (byEsc) {
       QTest::keyClick(field->findChild<QLineEdit*>("ex"), Qt::Key_Escape);
