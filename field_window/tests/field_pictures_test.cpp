@@ -240,7 +240,7 @@ class FieldPicturesTest : public QObject {
     QSignalSpy shown(f.window.get(), &FieldWindow::picturesShown);
     if (sidePlane) {
       f.find<QRadioButton>("rbPlaneY0")->click();
-      QVERIFY(shown.wait(60000));
+      QVERIFY(shown.wait(kPicturesTimeout));
     }
     QCOMPARE(f.window->samples()->map.plane, sidePlane ? MapPlane::SidePlane : MapPlane::MidPlane);
     auto* map = f.find<MapPlot>("pMap");
@@ -257,7 +257,7 @@ class FieldPicturesTest : public QObject {
     QCOMPARE(f.text("eReady"), QStringLiteral("Готов ..."));
     // In the plane of the turn the field is along the axis alone.
     QCOMPARE(f.text("eBx") == QStringLiteral("0"), !sidePlane);
-    QVERIFY(shown.wait(60000));
+    QVERIFY(shown.wait(kPicturesTimeout));
     const CoilModel& drawn = f.window->samples()->coil;
     QCOMPARE(drawn.x, f.window->model().x);
     QCOMPARE(drawn.y, f.window->model().y);
@@ -282,7 +282,7 @@ class FieldPicturesTest : public QObject {
     QCOMPARE(f.text("ey"), QStringLiteral("0"));
     QCOMPARE(f.text("ez").toStdString(), FormatResult(before->profile.z.at(i)));
     QCOMPARE(f.text("eReady"), QStringLiteral("Готов ..."));
-    QVERIFY(shown.wait(60000));
+    QVERIFY(shown.wait(kPicturesTimeout));
     QCOMPARE(f.window->samples()->coil.x, 0.0L);
     QCOMPARE(f.window->samples()->coil.z, f.window->model().z);
   }
@@ -363,7 +363,7 @@ class FieldPicturesTest : public QObject {
       f.edit("ez")->setText(QLatin1String(z));
       f.window->bCalcClick();
     }
-    QVERIFY(shown.wait(60000));
+    QVERIFY(shown.wait(kPicturesTimeout));
     QCOMPARE(f.window->samples()->coil.z, f.window->model().z);
     QCOMPARE(f.text("ez"), QStringLiteral("0.3"));
   }

@@ -13,6 +13,11 @@
 
 namespace tolvex::test {
 
+// How long a test waits for the pictures of one coil. Natively they take a
+// fraction of a second; under qemu, on a busy machine, a minute has not been
+// enough for the winding's map.
+inline constexpr int kPicturesTimeout = 600000;
+
 // A shown field window over a plain record of the coil's texts, as the main
 // window starts, with "." as the separator.
 class FieldWindowFixture {

@@ -220,7 +220,7 @@ class FieldWindowTest : public QObject {
       f.window->bCalcClick();
     });
     Sampling(f).installEventFilter(&failFirst);
-    QTRY_VERIFY_WITH_TIMEOUT(failFirst.done(), 60000);
+    QTRY_VERIFY_WITH_TIMEOUT(failFirst.done(), kPicturesTimeout);
     QCOMPARE(f.text("eReady"), status);
     QVERIFY(!Sampling(f).busy());
     QCOMPARE(shown.count(), 0);

@@ -20,6 +20,10 @@ namespace tolvex::test {
 
 namespace {
 
+// How long to wait for the field window's pictures: under qemu, on a busy
+// machine, a minute has not been enough for the winding's map.
+constexpr int kPicturesTimeout = 600000;
+
 QList<FieldWindow*> FieldWindows() {
   QList<FieldWindow*> found;
   for (QWidget* widget : QApplication::topLevelWidgets()) {
@@ -108,9 +112,7 @@ class FieldWindowOpeningTest : public QObject {
     QTest::keyClick(f.window.get(), Qt::Key_F, Qt::ControlModifier);
     QTRY_VERIFY(ShownFieldWindow());
     FieldWindow* field = ShownFieldWindow();
-    // The pictures take their time under an emulator: a minute is allowed,
-    // as for the second set below.
-    QTRY_VERIFY_WITH_TIMEOUT(field->samples(), 60000);
+    QTRY_VERIFY_WITH_TIMEOUT(field->samples(), kPicturesTimeout);
     const QString before = field->findChild<QLineEdit*>("eBz")->text();
     if (byEsc) {
       QTest::keyClick(field->findChild<QLineEdit*>("ex"), Qt::Key_Escape);
@@ -131,7 +133,7 @@ class FieldWindowOpeningTest : public QObject {
     // No picture of the coil as it was, not even while the new ones are
     // being made.
     QVERIFY(!field->samples() || field->samples()->coil.D == 0.0005_ext);
-    QVERIFY(shown.wait(60000));
+    QVERIFY(shown.wait(kPicturesTimeout));
     QCOMPARE(field->samples()->coil.D, 0.0005_ext);
     QCOMPARE(field->samples()->coil.N, field->model().N);
 
