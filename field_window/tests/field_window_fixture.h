@@ -43,7 +43,7 @@ class FieldWindowFixture {
   bool calculateAndWaitForPictures() {
     QSignalSpy shown(window.get(), &FieldWindow::picturesShown);
     window->bCalcClick();
-    return shown.wait(60000);
+    return shown.wait(kPicturesTimeout);
   }
 
   FakeForm coil;
