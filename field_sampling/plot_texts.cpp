@@ -33,6 +33,13 @@ std::array<std::string, 2> MapAxisTitles(MapPlane plane) {
   return {"x, мм", plane == MapPlane::MidPlane ? "y, мм" : "z, мм"};
 }
 
+Rgb CurveColour(FieldModel model, bool modulus) {
+  for (const Curve& curve : kCurves) {
+    if (curve.model == model && curve.modulus == modulus) return curve.colour;
+  }
+  return {0, 0, 0};
+}
+
 Rgb ColourAt(double position) {
   const double scaled = std::clamp(position, 0.0, 1.0) * (kStops.size() - 1);
   const auto lower = std::min(static_cast<std::size_t>(scaled), kStops.size() - 2);
@@ -73,12 +80,51 @@ std::string ValueText(long double value) { return FormatResult(value); }
 
 std::string MillimetreText(long double metres) { return ValueText((Ext(metres) * 1000).value()); }
 
+std::vector<Tick> AxisTicks(double from, double to, int wanted) {
+  std::vector<Tick> ticks;
+  for (const double value : NiceTicks(from, to, wanted)) ticks.push_back({value, ValueText(value)});
+  return ticks;
+}
+
+std::vector<std::string> ScaleLabels(const ColourRange& range) {
+  std::vector<std::string> labels;
+  for (int k = 0; k < kScaleLabelCount; ++k) {
+    const long double value = range.valueAt(static_cast<double>(k) / (kScaleLabelCount - 1));
+    labels.push_back((k == kScaleLabelCount - 1 ? "≥ " : "") + ValueText(value));
+  }
+  return labels;
+}
+
+ValueRange ProfileValueRange(const FieldSamples& samples) {
+  double low = 0, high = 0;
+  for (const FieldModel model : {FieldModel::ThinTurn, FieldModel::Winding}) {
+    for (const FieldValue& v : samples.profile.of(model)) {
+      if (!v.defined) continue;
+      low = std::min(low, static_cast<double>(v.Bz));
+      high = std::max(high, static_cast<double>(v.Bmod));
+    }
+  }
+  if (!(high > low)) high = low + 1;
+  const double margin = (high - low) * 0.06;
+  return {low == 0 ? 0 : low - margin, high + margin};
+}
+
+std::vector<std::string> PointMarkLines(const FieldSamples& samples) {
+  const FieldValue& thin = samples.onAxisAtPointZ;
+  const FieldValue& winding = samples.windingOnAxisAtPointZ;
+  if (!thin.defined) return {};
+  std::vector<std::string> lines{"z = " + MillimetreText(samples.coil.z) +
+                                 " мм: Bz = " + ValueText(thin.Bz) + " Тл, тонкий виток"};
+  if (winding.defined) lines.push_back("Bz = " + ValueText(winding.Bz) + " Тл, обмотка");
+  return lines;
+}
+
 std::string ProfilePointText(const FieldSamples& samples, int index) {
   const auto at = static_cast<std::size_t>(index);
   const std::string where =
       "x = 0, y = 0, z = " + MillimetreText(samples.profile.z.at(index)) + " мм";
   const auto field = [](const FieldValue& v) {
-    if (!v.defined) return std::string("нет значения");
+    if (!v.defined) return std::string(kNoValue);
     return "Bz = " + ValueText(v.Bz) + " Тл, |B| = " + ValueText(v.Bmod) + " Тл";
   };
   return where + ": тонкий виток " + field(samples.profile.values.at(at)) + "; обмотка " +
@@ -93,7 +139,7 @@ std::string MapCellText(const FieldSamples& samples, int column, int row, FieldM
           ? "x = " + across + " мм, y = " + MillimetreText(map.y(row)) + " мм, z = 0"
           : "x = " + across + " мм, y = 0, z = " + MillimetreText(map.z(row)) + " мм";
   const FieldValue& v = map.at(column, row, model);
-  if (!v.defined) return where + ": нет значения (на витке)";
+  if (!v.defined) return where + ": " + kNoValue + " (на витке)";
   return where + ": |B| = " + ValueText(v.Bmod) + " Тл";
 }
 

@@ -25,20 +25,31 @@ inline constexpr const char* kSampling = "Построение картин…";
 inline constexpr const char* kProfileAcross = "z, мм";
 inline constexpr const char* kProfileUp = "B, Тл";
 
+struct Rgb {
+  std::uint8_t r, g, b;
+  bool operator==(const Rgb&) const = default;
+};
+
 // The profile's four curves: Bz and |B| of each model, in the order they
 // are drawn (the modulus dashed under the component), with their colours.
 struct Curve {
   FieldModel model;
   bool modulus;
-  std::uint8_t r, g, b;
+  Rgb colour;
   const char* name;
 };
 inline constexpr std::array<Curve, 4> kCurves = {{
-    {FieldModel::ThinTurn, true, 230, 120, 20, "|B|, тонкий виток"},
-    {FieldModel::ThinTurn, false, 31, 119, 180, "Bz, тонкий виток"},
-    {FieldModel::Winding, true, 150, 40, 160, "|B|, обмотка"},
-    {FieldModel::Winding, false, 30, 140, 60, "Bz, обмотка"},
+    {FieldModel::ThinTurn, true, {230, 120, 20}, "|B|, тонкий виток"},
+    {FieldModel::ThinTurn, false, {31, 119, 180}, "Bz, тонкий виток"},
+    {FieldModel::Winding, true, {150, 40, 160}, "|B|, обмотка"},
+    {FieldModel::Winding, false, {30, 140, 60}, "Bz, обмотка"},
 }};
+// The colour of a curve; black for none of the four.
+Rgb CurveColour(FieldModel model, bool modulus);
+
+// The point's marks: its z on the profile, its cross on the map.
+inline constexpr Rgb kProfilePointColour = {200, 30, 30};
+inline constexpr Rgb kMapPointColour = {220, 30, 30};
 
 // The formats the pictures and the samples are saved in, as a file
 // dialog's filters offer them, and the name a saved file is offered under.
@@ -59,10 +70,6 @@ std::string MapTitle(MapPlane plane, FieldModel model);
 // The titles of the map's axes, across and up.
 std::array<std::string, 2> MapAxisTitles(MapPlane plane);
 
-struct Rgb {
-  std::uint8_t r, g, b;
-  bool operator==(const Rgb&) const = default;
-};
 // The colour of a position on the colour scale, 0 to 1 (clamped): the
 // viridis scale, which reads in order in grey too.
 Rgb ColourAt(double position);
@@ -71,12 +78,40 @@ Rgb NoValueColour();
 // The colour of one cell of the map of a model.
 Rgb CellColour(const FieldSamples& samples, int column, int row, FieldModel model);
 
-// Tick values about `wanted` apart over [from, to], at 1, 2 or 5 times a
-// power of ten, 0 exactly one of them when in range.
+// About `wanted` tick values over [from, to], at 1, 2 or 5 times a power
+// of ten, 0 exactly one of them when in range.
 std::vector<double> NiceTicks(double from, double to, int wanted);
 // A value as the read-outs write it, and metres as millimetres.
 std::string ValueText(long double value);
 std::string MillimetreText(long double metres);
+
+// The ticks of an axis and their labels, about this many across and up.
+inline constexpr int kTicksAcross = 8;
+inline constexpr int kTicksUp = 6;
+struct Tick {
+  double value;
+  std::string text;
+};
+std::vector<Tick> AxisTicks(double from, double to, int wanted);
+
+// The colour bar's labelled values, from the bottom of the range to its top
+// evenly in the logarithm as the colours, one every quarter of the bar;
+// above the top the colour stays, hence "≥" on the last.
+inline constexpr int kScaleLabelCount = 5;
+std::vector<std::string> ScaleLabels(const ColourRange& range);
+
+// The profile's values, T, up its axis: from the lowest Bz to the highest
+// |B| of both models, a little beyond so that no curve runs along the
+// frame; from 0 itself when no value is below it.
+struct ValueRange {
+  double from, to;
+};
+ValueRange ProfileValueRange(const FieldSamples& samples);
+
+// The lines beside the point's mark on the profile: the thin turn's Bz at
+// the point's z, then the winding's; none when the thin turn has no value
+// there.
+std::vector<std::string> PointMarkLines(const FieldSamples& samples);
 
 // The cursor's read-out over a point of the profile and a cell of the map.
 std::string ProfilePointText(const FieldSamples& samples, int index);

@@ -178,7 +178,7 @@ val SamplesOutline(bool winding) {
     val one = val::object();
     one.set("name", std::string(curve.name));
     one.set("modulus", curve.modulus);
-    one.set("colour", Rgb({curve.r, curve.g, curve.b}));
+    one.set("colour", Rgb(curve.colour));
     one.set("values", values);
     curves.call<void>("push", one);
   }
@@ -214,22 +214,17 @@ val ScaleLabels(bool winding) {
   const FieldSamples* s = Shown().get();
   val out = val::array();
   if (!s || !s->rangeOf(ModelOf(winding))) return out;
-  const ColourRange& range = *s->rangeOf(ModelOf(winding));
-  constexpr int kLabels = 5;
-  for (int k = 0; k < kLabels; ++k) {
-    const long double value = range.valueAt(static_cast<double>(k) / (kLabels - 1));
-    out.call<void>("push",
-                   (k == kLabels - 1 ? std::string("≥ ") : std::string()) + plot::ValueText(value));
-  }
+  for (const std::string& label : plot::ScaleLabels(*s->rangeOf(ModelOf(winding))))
+    out.call<void>("push", label);
   return out;
 }
 
 val Ticks(double from, double to, int wanted) {
   val out = val::array();
-  for (const double tick : plot::NiceTicks(from, to, wanted)) {
+  for (const plot::Tick& tick : plot::AxisTicks(from, to, wanted)) {
     val one = val::object();
-    one.set("value", tick);
-    one.set("text", plot::ValueText(tick));
+    one.set("value", tick.value);
+    one.set("text", tick.text);
     out.call<void>("push", one);
   }
   return out;
