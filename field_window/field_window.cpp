@@ -16,6 +16,7 @@
 #include "named_controls.h"
 #include "number_text.h"
 #include "outcome.h"
+#include "plot_texts.h"
 #include "profile_plot.h"
 #include "winding_read_outs.h"
 #include "window_role.h"
@@ -112,7 +113,7 @@ MapPlane FieldWindow::plane() const {
 // point the read-outs show.
 void FieldWindow::samplePictures() {
   if (!computed_) return;
-  lCursor->setText(QStringLiteral("Построение картин…"));
+  lCursor->setText(QString::fromUtf8(plot::kSampling));
   sampling_->request(model_, plane());
 }
 

@@ -2,16 +2,19 @@
 
 #include <QPainter>
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <string>
+#include <vector>
 
 #include "colour_map.h"
 #include "plot_axes.h"
+#include "plot_texts.h"
 
 namespace tolvex {
 
 namespace {
 
-const QColor kPointColour(220, 30, 30);
 constexpr double kBarWidth = 16;
 
 struct MapLayout {
@@ -33,10 +36,6 @@ MapLayout LayoutOf(const QRectF& area, const FieldSamples& s) {
   layout.up = {-edge, edge, layout.plot.bottom(), layout.plot.top()};
   layout.bar = QRectF(layout.plot.right() + 14, layout.plot.top(), kBarWidth, side);
   return layout;
-}
-
-QString PlaneName(MapPlane plane) {
-  return plane == MapPlane::MidPlane ? QStringLiteral("z = 0") : QStringLiteral("y = 0");
 }
 
 QPointF At(const MapLayout& layout, long double across, long double up) {
@@ -79,7 +78,7 @@ void DrawCoil(QPainter& painter, const MapLayout& layout, const FieldSamples& s)
 void DrawPoint(QPainter& painter, const MapLayout& layout, const FieldSamples& s) {
   const CoilModel& c = s.coil;
   const QPointF p = At(layout, c.x, s.map.plane == MapPlane::MidPlane ? c.y : c.z);
-  painter.setPen(QPen(kPointColour, 2));
+  painter.setPen(QPen(ToQColor(plot::kMapPointColour), 2));
   painter.setBrush(Qt::NoBrush);
   painter.drawEllipse(p, 6, 6);
   painter.drawLine(p - QPointF(10, 0), p + QPointF(10, 0));
@@ -93,46 +92,42 @@ void DrawScale(QPainter& painter, const MapLayout& layout, const FieldSamples& s
   const QRectF bar = layout.bar;
   painter.setPen(Qt::black);
   painter.drawText(QPointF(bar.left(), bar.top() - metrics.descent() - 3),
-                   QStringLiteral("|B|, Тл"));
+                   QString::fromUtf8(plot::kScaleTitle));
   if (!range) return;
   for (int y = 0; y < static_cast<int>(bar.height()); ++y) {
     const double share = 1 - (y + 0.5) / bar.height();
-    painter.fillRect(QRectF(bar.left(), bar.top() + y, bar.width(), 1), ColourAt(share));
+    painter.fillRect(QRectF(bar.left(), bar.top() + y, bar.width(), 1),
+                     ToQColor(plot::ColourAt(share)));
   }
   painter.setPen(Qt::black);
   painter.setBrush(Qt::NoBrush);
   painter.drawRect(bar);
-  // Five labelled values from the lowest to the top of the range, evenly in
-  // the logarithm as the colours; above the top the colour stays, hence "≥".
-  constexpr int kLabels = 5;
-  for (int k = 0; k < kLabels; ++k) {
-    const long double value = range->valueAt(static_cast<double>(k) / (kLabels - 1));
-    const double y = bar.bottom() - bar.height() * k / (kLabels - 1);
+  const std::vector<std::string> labels = plot::ScaleLabels(*range);
+  const int last = static_cast<int>(labels.size()) - 1;
+  for (int k = 0; k <= last; ++k) {
+    const double y = bar.bottom() - bar.height() * k / last;
     painter.drawLine(QPointF(bar.right(), y), QPointF(bar.right() + 4, y));
-    const QString label = (k == kLabels - 1 ? QStringLiteral("≥ ") : QString()) + ValueText(value);
-    painter.drawText(QPointF(bar.right() + 6, y + metrics.ascent() / 2 - 1), label);
+    painter.drawText(QPointF(bar.right() + 6, y + metrics.ascent() / 2 - 1),
+                     QString::fromStdString(labels[static_cast<std::size_t>(k)]));
   }
   // The colour of the cells on the turn: only the lumped turn has them.
   if (model == FieldModel::Winding) return;
   const QRectF swatch(bar.left(), bar.bottom() + 14, bar.width(), 10);
-  painter.fillRect(swatch, NoValueColour());
+  painter.fillRect(swatch, ToQColor(plot::NoValueColour()));
   painter.drawRect(swatch);
-  painter.drawText(QPointF(swatch.right() + 6, swatch.bottom()), QStringLiteral("нет значения"));
+  painter.drawText(QPointF(swatch.right() + 6, swatch.bottom()), QString::fromUtf8(plot::kNoValue));
 }
 
 }  // namespace
 
 QImage MapImage(const FieldSamples& s, FieldModel model) {
-  const std::optional<ColourRange>& range = s.rangeOf(model);
   const int n = s.map.line.count();
   QImage image(n, n, QImage::Format_RGB32);
   for (int row = 0; row < n; ++row) {
     auto* line = reinterpret_cast<QRgb*>(image.scanLine(n - 1 - row));
     for (int column = 0; column < n; ++column) {
-      const FieldValue& v = s.map.at(column, row, model);
-      const QColor colour =
-          v.defined && range ? ColourAt(range->position(v.Bmod)) : NoValueColour();
-      line[column] = colour.rgb();
+      const plot::Rgb colour = plot::CellColour(s, column, row, model);
+      line[column] = qRgb(colour.r, colour.g, colour.b);
     }
   }
   return image;
@@ -140,7 +135,7 @@ QImage MapImage(const FieldSamples& s, FieldModel model) {
 
 MapPlot::MapPlot(QWidget* parent) : FieldPlot(parent) {
   setObjectName(QStringLiteral("pMap"));
-  setAccessibleName(QStringLiteral("Карта модуля индукции"));
+  setAccessibleName(QString::fromUtf8(plot::kMapName));
   setMinimumSize(360, 300);
 }
 
@@ -157,13 +152,8 @@ void MapPlot::setModel(FieldModel model) {
 
 QString MapPlot::title() const {
   const FieldSamples* s = samples();
-  if (!s) return QStringLiteral("Модуль индукции |B|");
-  const QString plane = PlaneName(s->map.plane);
-  return model_ == FieldModel::Winding
-             ? QStringLiteral("Модуль индукции |B| в плоскости %1, обмотка по всему сечению")
-                   .arg(plane)
-             : QStringLiteral("Модуль индукции |B| в плоскости %1, приближение тонкого витка")
-                   .arg(plane);
+  if (!s) return QString::fromUtf8(plot::kMapUntitled);
+  return QString::fromStdString(plot::MapTitle(s->map.plane, model_));
 }
 
 void MapPlot::draw(QPainter& painter, const QRectF& area, bool withCursor) const {
@@ -171,7 +161,7 @@ void MapPlot::draw(QPainter& painter, const QRectF& area, bool withCursor) const
   const FieldSamples* s = samples();
   DrawTitle(painter, area, title());
   if (!s) {
-    DrawPlaceholder(painter, area, QStringLiteral("Нет расчета"));
+    DrawPlaceholder(painter, area, QString::fromUtf8(plot::kNoPictures));
     painter.restore();
     return;
   }
@@ -190,8 +180,9 @@ void MapPlot::draw(QPainter& painter, const QRectF& area, bool withCursor) const
   }
   painter.restore();
   painter.setPen(Qt::black);
-  DrawAxes(painter, layout.plot, layout.across, layout.up, QStringLiteral("x, мм"),
-           s->map.plane == MapPlane::MidPlane ? QStringLiteral("y, мм") : QStringLiteral("z, мм"));
+  const std::array<std::string, 2> axisTitles = plot::MapAxisTitles(s->map.plane);
+  DrawAxes(painter, layout.plot, layout.across, layout.up, QString::fromStdString(axisTitles[0]),
+           QString::fromStdString(axisTitles[1]));
   DrawScale(painter, layout, *s, model_);
   painter.restore();
 }
@@ -207,16 +198,7 @@ QRectF MapPlot::cellRect(const QRectF& area, QPoint cell) const {
 QRectF MapPlot::scaleBarRect(const QRectF& area) const { return LayoutOf(area, *samples()).bar; }
 
 QString MapPlot::describe(QPoint cell) const {
-  const FieldSamples& s = *samples();
-  const QString where =
-      s.map.plane == MapPlane::MidPlane
-          ? QStringLiteral("x = %1 мм, y = %2 мм, z = 0")
-                .arg(MillimetreText(s.map.x(cell.x())), MillimetreText(s.map.y(cell.y())))
-          : QStringLiteral("x = %1 мм, y = 0, z = %2 мм")
-                .arg(MillimetreText(s.map.x(cell.x())), MillimetreText(s.map.z(cell.y())));
-  const FieldValue& v = s.map.at(cell.x(), cell.y(), model_);
-  if (!v.defined) return where + QStringLiteral(": нет значения (на витке)");
-  return where + QStringLiteral(": |B| = %1 Тл").arg(ValueText(v.Bmod));
+  return QString::fromStdString(plot::MapCellText(*samples(), cell.x(), cell.y(), model_));
 }
 
 std::optional<QPoint> MapPlot::cellAt(QPointF position) const {

@@ -2,7 +2,6 @@
 
 #include <QFontMetricsF>
 #include <QPainter>
-#include <cmath>
 
 #include "plot_texts.h"
 
@@ -16,16 +15,6 @@ double AxisScale::value(double p) const {
   return from + (p - pixelFrom) / (pixelTo - pixelFrom) * (to - from);
 }
 
-std::vector<double> NiceTicks(double from, double to, int wanted) {
-  return plot::NiceTicks(from, to, wanted);
-}
-
-QString ValueText(long double value) { return QString::fromStdString(plot::ValueText(value)); }
-
-QString MillimetreText(long double metres) {
-  return QString::fromStdString(plot::MillimetreText(metres));
-}
-
 void DrawAxes(QPainter& painter, const QRectF& plot, const AxisScale& horizontal,
               const AxisScale& vertical, const QString& horizontalTitle,
               const QString& verticalTitle) {
@@ -34,17 +23,18 @@ void DrawAxes(QPainter& painter, const QRectF& plot, const AxisScale& horizontal
   painter.setBrush(Qt::NoBrush);
   painter.drawRect(plot);
   constexpr double kTick = 5;
-  for (const double tick : NiceTicks(horizontal.from, horizontal.to, 8)) {
-    const double x = horizontal.pixel(tick);
+  for (const plot::Tick& tick :
+       plot::AxisTicks(horizontal.from, horizontal.to, plot::kTicksAcross)) {
+    const double x = horizontal.pixel(tick.value);
     painter.drawLine(QPointF(x, plot.bottom()), QPointF(x, plot.bottom() + kTick));
-    const QString label = ValueText(tick);
+    const QString label = QString::fromStdString(tick.text);
     const double width = metrics.horizontalAdvance(label);
     painter.drawText(QPointF(x - width / 2, plot.bottom() + kTick + metrics.ascent() + 1), label);
   }
-  for (const double tick : NiceTicks(vertical.from, vertical.to, 6)) {
-    const double y = vertical.pixel(tick);
+  for (const plot::Tick& tick : plot::AxisTicks(vertical.from, vertical.to, plot::kTicksUp)) {
+    const double y = vertical.pixel(tick.value);
     painter.drawLine(QPointF(plot.left() - kTick, y), QPointF(plot.left(), y));
-    const QString label = ValueText(tick);
+    const QString label = QString::fromStdString(tick.text);
     const double width = metrics.horizontalAdvance(label);
     painter.drawText(QPointF(plot.left() - kTick - 2 - width, y + metrics.ascent() / 2 - 1), label);
   }

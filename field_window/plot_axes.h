@@ -2,7 +2,6 @@
 
 #include <QRectF>
 #include <QString>
-#include <vector>
 
 class QPainter;
 
@@ -16,18 +15,9 @@ struct AxisScale {
   double value(double pixel) const;
 };
 
-// Round values (1, 2 or 5 times a power of ten) inside [from, to], about
-// `wanted` of them.
-std::vector<double> NiceTicks(double from, double to, int wanted);
-
-// A value as the read-outs write it: four significant digits in the
-// regional decimal mark.
-QString ValueText(long double value);
-// A coordinate in metres shown in millimetres.
-QString MillimetreText(long double metres);
-
 // The frame, ticks, tick labels and titles of a plot whose area is `plot`;
-// the scales map display values (mm, T) onto it.
+// the scales map display values (mm, T) onto it. The ticks and their
+// labels are those the page draws too.
 void DrawAxes(QPainter& painter, const QRectF& plot, const AxisScale& horizontal,
               const AxisScale& vertical, const QString& horizontalTitle,
               const QString& verticalTitle);

@@ -4,30 +4,21 @@
 #include <QPainterPath>
 #include <algorithm>
 #include <cmath>
+#include <string>
 
+#include "colour_map.h"
 #include "plot_axes.h"
+#include "plot_texts.h"
 
 namespace tolvex {
 
 namespace {
 
-const QColor kPointColour(200, 30, 30);
-
-// The four curves: Bz and |B| of each model. On the axis |B| is |Bz|, so
-// the modulus is dashed over the component.
-struct CurveStyle {
-  FieldModel model;
-  bool modulus;
-  QColor colour;
-  Qt::PenStyle style;
-  const char* name;
-};
-const CurveStyle kCurves[] = {
-    {FieldModel::ThinTurn, true, QColor(230, 120, 20), Qt::DashLine, "|B|, тонкий виток"},
-    {FieldModel::ThinTurn, false, QColor(31, 119, 180), Qt::SolidLine, "Bz, тонкий виток"},
-    {FieldModel::Winding, true, QColor(150, 40, 160), Qt::DashLine, "|B|, обмотка"},
-    {FieldModel::Winding, false, QColor(30, 140, 60), Qt::SolidLine, "Bz, обмотка"},
-};
+// A curve's pen. On the axis |B| is |Bz|, so the modulus is dashed over
+// the component.
+QPen CurvePen(const plot::Curve& curve) {
+  return QPen(ToQColor(curve.colour), 2, curve.modulus ? Qt::DashLine : Qt::SolidLine);
+}
 
 struct ProfileLayout {
   QRectF plot;
@@ -41,17 +32,8 @@ ProfileLayout LayoutOf(const QRectF& area, const FieldSamples& s) {
   layout.plot = area.adjusted(kLeft, kTop, -kRight, -kBottom);
   const double halfWidth = static_cast<double>(s.profile.z.halfWidth) * 1000;
   layout.z = {-halfWidth, halfWidth, layout.plot.left(), layout.plot.right()};
-  double low = 0, high = 0;
-  for (const FieldModel model : {FieldModel::ThinTurn, FieldModel::Winding}) {
-    for (const FieldValue& v : s.profile.of(model)) {
-      if (!v.defined) continue;
-      low = std::min(low, static_cast<double>(v.Bz));
-      high = std::max(high, static_cast<double>(v.Bmod));
-    }
-  }
-  if (!(high > low)) high = low + 1;
-  const double margin = (high - low) * 0.06;
-  layout.b = {low == 0 ? 0 : low - margin, high + margin, layout.plot.bottom(), layout.plot.top()};
+  const plot::ValueRange b = plot::ProfileValueRange(s);
+  layout.b = {b.from, b.to, layout.plot.bottom(), layout.plot.top()};
   return layout;
 }
 
@@ -82,13 +64,6 @@ QPainterPath Curve(const FieldSamples& s, const ProfileLayout& layout, FieldMode
   return path;
 }
 
-QColor ColourOf(FieldModel model, bool modulus) {
-  for (const CurveStyle& curve : kCurves) {
-    if (curve.model == model && curve.modulus == modulus) return curve.colour;
-  }
-  return {};
-}
-
 void DrawDot(QPainter& painter, QPointF at, const QColor& colour) {
   painter.setPen(QPen(colour, 2));
   painter.setBrush(colour);
@@ -100,24 +75,23 @@ void DrawDot(QPainter& painter, QPointF at, const QColor& colour) {
 // curve, and beside the thin turn's both values.
 void DrawPointMarks(QPainter& painter, const ProfileLayout& layout, const FieldSamples& s) {
   const double pointZ = layout.z.pixel(static_cast<double>(s.coil.z) * 1000);
-  painter.setPen(QPen(kPointColour, 1, Qt::DashLine));
+  const QColor pointColour = ToQColor(plot::kProfilePointColour);
+  painter.setPen(QPen(pointColour, 1, Qt::DashLine));
   painter.drawLine(QPointF(pointZ, layout.plot.top()), QPointF(pointZ, layout.plot.bottom()));
   const FieldValue& winding = s.windingOnAxisAtPointZ;
   if (winding.defined) {
     DrawDot(painter, QPointF(pointZ, layout.b.pixel(static_cast<double>(winding.Bz))),
-            ColourOf(FieldModel::Winding, false));
+            ToQColor(plot::CurveColour(FieldModel::Winding, false)));
   }
   if (!s.onAxisAtPointZ.defined) return;
   const QPointF mark(pointZ, layout.b.pixel(static_cast<double>(s.onAxisAtPointZ.Bz)));
-  DrawDot(painter, mark, kPointColour);
+  DrawDot(painter, mark, pointColour);
   // Beside the mark, below it when it sits at the top.
   const double below = mark.y() - layout.plot.top() < 24 ? 20 : -8;
-  const QPointF at = mark + QPointF(8, below);
-  painter.drawText(at, QStringLiteral("z = %1 мм: Bz = %2 Тл, тонкий виток")
-                           .arg(MillimetreText(s.coil.z), ValueText(s.onAxisAtPointZ.Bz)));
-  if (winding.defined) {
-    painter.drawText(at + QPointF(0, QFontMetricsF(painter.font()).height()),
-                     QStringLiteral("Bz = %1 Тл, обмотка").arg(ValueText(winding.Bz)));
+  QPointF at = mark + QPointF(8, below);
+  for (const std::string& line : plot::PointMarkLines(s)) {
+    painter.drawText(at, QString::fromStdString(line));
+    at.ry() += QFontMetricsF(painter.font()).height();
   }
 }
 
@@ -127,8 +101,8 @@ void DrawLegend(QPainter& painter, const QRectF& plot) {
   // right of its mark.
   const double x = plot.left() + 12;
   double y = plot.top() + 14;
-  for (const CurveStyle& curve : kCurves) {
-    painter.setPen(QPen(curve.colour, 2, curve.style));
+  for (const plot::Curve& curve : plot::kCurves) {
+    painter.setPen(CurvePen(curve));
     painter.drawLine(QPointF(x, y), QPointF(x + 28, y));
     painter.setPen(Qt::black);
     painter.drawText(QPointF(x + 34, y + metrics.ascent() / 2 - 1), QString::fromUtf8(curve.name));
@@ -140,24 +114,23 @@ void DrawLegend(QPainter& painter, const QRectF& plot) {
 
 ProfilePlot::ProfilePlot(QWidget* parent) : FieldPlot(parent) {
   setObjectName(QStringLiteral("pAxis"));
-  setAccessibleName(QStringLiteral("Индукция на оси катушки"));
+  setAccessibleName(QString::fromUtf8(plot::kProfileName));
 }
 
 void ProfilePlot::draw(QPainter& painter, const QRectF& area, bool withCursor) const {
   painter.save();
   painter.setRenderHint(QPainter::Antialiasing);
-  DrawTitle(painter, area,
-            QStringLiteral("Индукция на оси катушки (x = y = 0): тонкий виток и обмотка"));
+  DrawTitle(painter, area, QString::fromUtf8(plot::kProfileTitle));
   const FieldSamples* s = samples();
   if (!s) {
-    DrawPlaceholder(painter, area, QStringLiteral("Нет расчета"));
+    DrawPlaceholder(painter, area, QString::fromUtf8(plot::kNoPictures));
     painter.restore();
     return;
   }
   const ProfileLayout layout = LayoutOf(area, *s);
   painter.setPen(Qt::black);
-  DrawAxes(painter, layout.plot, layout.z, layout.b, QStringLiteral("z, мм"),
-           QStringLiteral("B, Тл"));
+  DrawAxes(painter, layout.plot, layout.z, layout.b, QString::fromUtf8(plot::kProfileAcross),
+           QString::fromUtf8(plot::kProfileUp));
   painter.save();
   painter.setClipRect(layout.plot);
   if (layout.b.from < 0) {
@@ -165,8 +138,8 @@ void ProfilePlot::draw(QPainter& painter, const QRectF& area, bool withCursor) c
     const double zero = layout.b.pixel(0);
     painter.drawLine(QPointF(layout.plot.left(), zero), QPointF(layout.plot.right(), zero));
   }
-  for (const CurveStyle& curve : kCurves) {
-    painter.setPen(QPen(curve.colour, 2, curve.style));
+  for (const plot::Curve& curve : plot::kCurves) {
+    painter.setPen(CurvePen(curve));
     painter.drawPath(Curve(*s, layout, curve.model, curve.modulus));
   }
 
@@ -187,19 +160,8 @@ QPointF ProfilePlot::curvePoint(const QRectF& area, FieldModel model, bool modul
                  modulus);
 }
 
-QColor ProfilePlot::curveColour(FieldModel model, bool modulus) { return ColourOf(model, modulus); }
-
 QString ProfilePlot::describe(QPoint cell) const {
-  const FieldSamples* s = samples();
-  const auto at = static_cast<std::size_t>(cell.x());
-  const QString where =
-      QStringLiteral("x = 0, y = 0, z = %1 мм").arg(MillimetreText(s->profile.z.at(cell.x())));
-  const auto field = [](const FieldValue& v) {
-    if (!v.defined) return QStringLiteral("нет значения");
-    return QStringLiteral("Bz = %1 Тл, |B| = %2 Тл").arg(ValueText(v.Bz), ValueText(v.Bmod));
-  };
-  return where + QStringLiteral(": тонкий виток %1; обмотка %2")
-                     .arg(field(s->profile.values[at]), field(s->profile.winding[at]));
+  return QString::fromStdString(plot::ProfilePointText(*samples(), cell.x()));
 }
 
 std::optional<QPoint> ProfilePlot::cellAt(QPointF position) const {

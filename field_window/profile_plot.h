@@ -14,9 +14,8 @@ class ProfilePlot : public FieldPlot {
   QString describe(QPoint cell) const override;
 
   // Where the curve of a model's Bz or |B| passes sample i in a picture of
-  // `area`, and its colour, for the picture test.
+  // `area`, for the picture test.
   QPointF curvePoint(const QRectF& area, FieldModel model, bool modulus, int i) const;
-  static QColor curveColour(FieldModel model, bool modulus);
 
  protected:
   std::optional<QPoint> cellAt(QPointF position) const override;

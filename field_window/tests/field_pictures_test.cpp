@@ -21,7 +21,7 @@
 #include "field_saving.h"
 #include "field_window_fixture.h"
 #include "map_plot.h"
-#include "plot_axes.h"
+#include "plot_texts.h"
 #include "profile_plot.h"
 
 Q_DECLARE_METATYPE(tolvex::FieldModel)
@@ -38,6 +38,9 @@ bool Near(QColor a, QColor b, int tolerance = 2) {
 }
 
 QColor PixelAt(const QImage& image, QPointF p) { return image.pixelColor(p.toPoint()); }
+
+// A value as the pictures and the cursor's read-out write it.
+QString ValueText(long double value) { return QString::fromStdString(plot::ValueText(value)); }
 
 // The texts an SVG draws, run on: a line of mixed Latin and Cyrillic
 // letters is written as one text element per script.
@@ -105,7 +108,7 @@ class FieldPicturesTest : public QObject {
                               QPoint(140, 120), QPoint(120, 60)}) {
       const QRectF rect = map->cellRect(area, cell);
       const FieldValue& v = samples->map.at(cell.x(), cell.y(), model);
-      const QColor want = ColourAt(range->position(v.Bmod));
+      const QColor want = ToQColor(plot::ColourAt(range->position(v.Bmod)));
       QVERIFY2(Near(PixelAt(shot, origin + rect.center()), want),
                qPrintable(QStringLiteral("cell %1, %2: %3 for %4 at %5, %6")
                               .arg(cell.x())
@@ -115,9 +118,10 @@ class FieldPicturesTest : public QObject {
                               .arg(rect.center().y())));
     }
     const QRectF bar = map->scaleBarRect(area);
-    QVERIFY(Near(PixelAt(shot, origin + QPointF(bar.center().x(), bar.top() + 2)), ColourAt(1), 8));
-    QVERIFY(
-        Near(PixelAt(shot, origin + QPointF(bar.center().x(), bar.bottom() - 2)), ColourAt(0), 8));
+    QVERIFY(Near(PixelAt(shot, origin + QPointF(bar.center().x(), bar.top() + 2)),
+                 ToQColor(plot::ColourAt(1)), 8));
+    QVERIFY(Near(PixelAt(shot, origin + QPointF(bar.center().x(), bar.bottom() - 2)),
+                 ToQColor(plot::ColourAt(0)), 8));
   }
 
   // Cells on the turn: grey on the thin turn's map, "no value" under the
@@ -146,14 +150,14 @@ class FieldPicturesTest : public QObject {
     QVERIFY(samples.map.at(3, 2, FieldModel::Winding).defined);
     const QLabel* said = f.find<QLabel>("lCursor");
     map->setCursor(QPoint(3, 2));
-    QVERIFY(!Near(PixelAt(map->grab().toImage(), onTurn), NoValueColour()));
+    QVERIFY(!Near(PixelAt(map->grab().toImage(), onTurn), ToQColor(plot::NoValueColour())));
     QVERIFY2(said->text().contains(QStringLiteral("|B| = ")), qPrintable(said->text()));
 
     f.find<QRadioButton>("rbMapThinTurn")->click();
     const QImage shot = map->grab().toImage();
-    QVERIFY(Near(PixelAt(shot, onTurn), NoValueColour()));
+    QVERIFY(Near(PixelAt(shot, onTurn), ToQColor(plot::NoValueColour())));
     QVERIFY(!Near(PixelAt(shot, map->cellRect(area, {0, 0}).center() + QPointF(8, 8)),
-                  NoValueColour()));
+                  ToQColor(plot::NoValueColour())));
     // The cursor's text follows the switch.
     QVERIFY(said->text().contains(QStringLiteral("нет значения")));
     QVERIFY(!QApplication::activeModalWidget());
@@ -178,7 +182,7 @@ class FieldPicturesTest : public QObject {
     for (const int i : {middle - 6, middle + 4}) {
       for (const FieldModel model : {FieldModel::ThinTurn, FieldModel::Winding}) {
         const QPointF p = axis->curvePoint(area, model, false, i);
-        const QColor want = ProfilePlot::curveColour(model, false);
+        const QColor want = ToQColor(plot::CurveColour(model, false));
         bool found = false;
         for (int dx = -1; dx <= 1 && !found; ++dx) {
           for (int dy = -1; dy <= 1 && !found; ++dy)
