@@ -1,0 +1,111 @@
+#include "plot_texts.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "decimal_mark.h"
+
+namespace tolvex::plot {
+namespace {
+
+class PlotTextsTest : public ::testing::Test {
+ protected:
+  void SetUp() override { LoadDecimalMarkFrom("."); }
+};
+
+// The axes' ticks as both front ends label them: steps of 1, 2 or 5 times
+// a power of ten, 0 among them when in range, written as the read-outs
+// write numbers; none for an empty range.
+TEST_F(PlotTextsTest, AxisTicksAreRoundAndLabelled) {
+  struct Case {
+    double from, to;
+    int wanted;
+    std::vector<std::string> texts;
+  };
+  const Case cases[] = {
+      {-3.3, 3.3, kTicksUp, {"-2", "0", "2"}},
+      {0, 10, kTicksAcross, {"0", "2", "4", "6", "8", "10"}},
+      {-0.9, 10, 5, {"0", "5", "10"}},
+      {-0.0035,
+       0.0035,
+       kTicksAcross,
+       {"-0.003", "-0.002", "-0.001", "0", "0.001", "0.002", "0.003"}},
+      {5, 5, kTicksAcross, {}},
+      {0, 1, 0, {}},
+  };
+  for (const Case& c : cases) {
+    std::vector<std::string> texts;
+    for (const Tick& tick : AxisTicks(c.from, c.to, c.wanted)) {
+      EXPECT_GE(tick.value, c.from);
+      EXPECT_LE(tick.value, c.to);
+      texts.push_back(tick.text);
+    }
+    EXPECT_EQ(texts, c.texts) << c.from << " to " << c.to;
+  }
+}
+
+// Five labels up the bar, a decade apart for a range of four decades, and
+// only the top one "≥": above it the colour stays.
+TEST_F(PlotTextsTest, ScaleLabelsRunUpTheBarAndTheTopIsAnAtLeast) {
+  EXPECT_EQ(ScaleLabels(ColourRange{0.01L, 100}),
+            (std::vector<std::string>{"0.01", "0.1", "1", "10", "≥ 100"}));
+}
+
+FieldSamples ProfileOf(std::vector<FieldValue> thin, std::vector<FieldValue> winding) {
+  FieldSamples s;
+  s.profile.values = std::move(thin);
+  s.profile.winding = std::move(winding);
+  return s;
+}
+
+// The profile's axis of values: from 0 itself when nothing is below it,
+// else 6 % of the span below the lowest Bz, and 6 % above the highest |B|
+// of either model; a value the sampling has none of counts for nothing.
+TEST_F(PlotTextsTest, ProfileValueRangeSpansBothModels) {
+  const FieldValue none{false, 0, 0, -50, 100};
+  struct Case {
+    const char* what;
+    FieldSamples samples;
+    double from, to;
+  };
+  const Case cases[] = {
+      {"all above zero", ProfileOf({{true, 0, 0, 0.5, 0.5}, none}, {{true, 0, 0, 1, 2}}), 0, 2.12},
+      {"below zero", ProfileOf({{true, 0, 0, -1, 1}}, {{true, 0, 0, 0.5, 0.5}}), -1.12, 1.12},
+      {"no values", ProfileOf({none}, {none}), 0, 1.06},
+  };
+  for (const Case& c : cases) {
+    const ValueRange range = ProfileValueRange(c.samples);
+    EXPECT_DOUBLE_EQ(range.from, c.from) << c.what;
+    EXPECT_DOUBLE_EQ(range.to, c.to) << c.what;
+  }
+}
+
+// Beside the point's mark: the thin turn's Bz at the point's z, then the
+// winding's; the winding's alone is not written, since its line reads as
+// the second of the two.
+TEST_F(PlotTextsTest, PointMarkLinesFollowWhatHasAValue) {
+  const std::string thinLine = "z = 300 мм: Bz = 0.5 Тл, тонкий виток";
+  const std::string windingLine = "Bz = 0.25 Тл, обмотка";
+  struct Case {
+    bool thin, winding;
+    std::vector<std::string> lines;
+  };
+  const Case cases[] = {
+      {true, true, {thinLine, windingLine}},
+      {true, false, {thinLine}},
+      {false, true, {}},
+      {false, false, {}},
+  };
+  for (const Case& c : cases) {
+    FieldSamples s;
+    s.coil.z = 0.3L;
+    s.onAxisAtPointZ = {c.thin, 0, 0, 0.5L, 0.5L};
+    s.windingOnAxisAtPointZ = {c.winding, 0, 0, 0.25L, 0.25L};
+    EXPECT_EQ(PointMarkLines(s), c.lines) << c.thin << c.winding;
+  }
+}
+
+}  // namespace
+}  // namespace tolvex::plot
