@@ -134,7 +134,7 @@
     g.strokeRect(plot.x + 0.5, plot.y + 0.5, plot.w, plot.h);
     g.textBaseline = 'top';
     g.textAlign = 'center';
-    for (const tick of module.ticks(across.from, across.to, 8)) {
+    for (const tick of module.ticksAcross(across.from, across.to)) {
       const x = across.pixel(tick.value);
       g.beginPath();
       g.moveTo(x, plot.y + plot.h);
@@ -145,7 +145,7 @@
     g.fillText(acrossTitle, plot.x + plot.w / 2, plot.y + plot.h + 24);
     g.textAlign = 'right';
     g.textBaseline = 'middle';
-    for (const tick of module.ticks(up.from, up.to, 6)) {
+    for (const tick of module.ticksUp(up.from, up.to)) {
       const y = up.pixel(tick.value);
       g.beginPath();
       g.moveTo(plot.x - 5, y);
@@ -219,18 +219,11 @@
     profileLayout(width, height) {
       const o = this.outline;
       const plot = { x: 84, y: 44, w: Math.max(10, width - 100), h: Math.max(10, height - 92) };
-      const values = o.curves.flatMap((curve) => curve.values).filter((v) => v !== null);
-      let low = Math.min(0, ...values);
-      let high = Math.max(0, ...values);
-      if (!(high > low)) high = low + 1;
-      const margin = (high - low) * 0.05;
-      low -= margin;
-      high += margin;
       const zs = o.profileZ;
       return {
         plot,
         z: scale(zs[0] * 1000, zs[zs.length - 1] * 1000, plot.x, plot.x + plot.w),
-        b: scale(low, high, plot.y + plot.h, plot.y),
+        b: scale(o.profileFrom, o.profileTo, plot.y + plot.h, plot.y),
       };
     }
 

@@ -168,6 +168,9 @@ val SamplesOutline(bool winding) {
   for (int i = 0; i < s->profile.z.count(); ++i)
     z.call<void>("push", static_cast<double>(s->profile.z.at(i)));
   out.set("profileZ", z);
+  const plot::ValueRange up = plot::ProfileValueRange(*s);
+  out.set("profileFrom", up.from);
+  out.set("profileTo", up.to);
   val curves = val::array();
   for (const plot::Curve& curve : plot::kCurves) {
     val values = val::array();
@@ -229,6 +232,10 @@ val Ticks(double from, double to, int wanted) {
   }
   return out;
 }
+
+// As many ticks along an axis as the desktop draws.
+val TicksAcross(double from, double to) { return Ticks(from, to, plot::kTicksAcross); }
+val TicksUp(double from, double to) { return Ticks(from, to, plot::kTicksUp); }
 
 std::string ProfileText(int index) {
   const FieldSamples* s = Shown().get();
@@ -301,7 +308,8 @@ EMSCRIPTEN_BINDINGS(tolvex_field_pictures) {
   emscripten::function("colourAt", &ColourAt);
   emscripten::function("noValueColour", &NoValueColour);
   emscripten::function("scaleLabels", &ScaleLabels);
-  emscripten::function("ticks", &Ticks);
+  emscripten::function("ticksAcross", &TicksAcross);
+  emscripten::function("ticksUp", &TicksUp);
   emscripten::function("profileText", &ProfileText);
   emscripten::function("cellText", &CellText);
   emscripten::function("mapCellPoint", &MapCellPoint);
