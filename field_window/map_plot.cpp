@@ -6,6 +6,7 @@
 
 #include "colour_map.h"
 #include "plot_axes.h"
+#include "plot_texts.h"
 
 namespace tolvex {
 
@@ -207,16 +208,7 @@ QRectF MapPlot::cellRect(const QRectF& area, QPoint cell) const {
 QRectF MapPlot::scaleBarRect(const QRectF& area) const { return LayoutOf(area, *samples()).bar; }
 
 QString MapPlot::describe(QPoint cell) const {
-  const FieldSamples& s = *samples();
-  const QString where =
-      s.map.plane == MapPlane::MidPlane
-          ? QStringLiteral("x = %1 мм, y = %2 мм, z = 0")
-                .arg(MillimetreText(s.map.x(cell.x())), MillimetreText(s.map.y(cell.y())))
-          : QStringLiteral("x = %1 мм, y = 0, z = %2 мм")
-                .arg(MillimetreText(s.map.x(cell.x())), MillimetreText(s.map.z(cell.y())));
-  const FieldValue& v = s.map.at(cell.x(), cell.y(), model_);
-  if (!v.defined) return where + QStringLiteral(": нет значения (на витке)");
-  return where + QStringLiteral(": |B| = %1 Тл").arg(ValueText(v.Bmod));
+  return QString::fromStdString(plot::MapCellText(*samples(), cell.x(), cell.y(), model_));
 }
 
 std::optional<QPoint> MapPlot::cellAt(QPointF position) const {
@@ -229,16 +221,6 @@ std::optional<QPoint> MapPlot::cellAt(QPointF position) const {
     return std::clamp(static_cast<int>(std::lround(mm / step)) + s.map.line.halfCount, 0, n - 1);
   };
   return QPoint(index(layout.across.value(position.x())), index(layout.up.value(position.y())));
-}
-
-QSize MapPlot::cellCount() const {
-  const int n = samples()->map.line.count();
-  return QSize(n, n);
-}
-
-QPoint MapPlot::homeCell() const {
-  const int middle = samples()->map.line.halfCount;
-  return QPoint(middle, middle);
 }
 
 }  // namespace tolvex

@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "plot_axes.h"
+#include "plot_texts.h"
 
 namespace tolvex {
 
@@ -190,16 +191,7 @@ QPointF ProfilePlot::curvePoint(const QRectF& area, FieldModel model, bool modul
 QColor ProfilePlot::curveColour(FieldModel model, bool modulus) { return ColourOf(model, modulus); }
 
 QString ProfilePlot::describe(QPoint cell) const {
-  const FieldSamples* s = samples();
-  const auto at = static_cast<std::size_t>(cell.x());
-  const QString where =
-      QStringLiteral("x = 0, y = 0, z = %1 мм").arg(MillimetreText(s->profile.z.at(cell.x())));
-  const auto field = [](const FieldValue& v) {
-    if (!v.defined) return QStringLiteral("нет значения");
-    return QStringLiteral("Bz = %1 Тл, |B| = %2 Тл").arg(ValueText(v.Bz), ValueText(v.Bmod));
-  };
-  return where + QStringLiteral(": тонкий виток %1; обмотка %2")
-                     .arg(field(s->profile.values[at]), field(s->profile.winding[at]));
+  return QString::fromStdString(plot::ProfilePointText(*samples(), cell.x()));
 }
 
 std::optional<QPoint> ProfilePlot::cellAt(QPointF position) const {
@@ -211,9 +203,5 @@ std::optional<QPoint> ProfilePlot::cellAt(QPointF position) const {
   const int i = static_cast<int>(std::lround(metres / step)) + s->profile.z.halfCount;
   return QPoint(std::clamp(i, 0, s->profile.z.count() - 1), 0);
 }
-
-QSize ProfilePlot::cellCount() const { return QSize(samples()->profile.z.count(), 1); }
-
-QPoint ProfilePlot::homeCell() const { return QPoint(samples()->profile.z.halfCount, 0); }
 
 }  // namespace tolvex
