@@ -39,7 +39,8 @@ Registers& Enter() {
 // no step of the mapping touches the floating-point unit, so it works in
 // whatever mode the caller left the unit in, traps armed included, and the
 // same on every processor. The 64 significand bits fill whole limbs: one
-// where GMP's limbs have 64 bits, two where they have 32 (WebAssembly).
+// where GMP's limbs have 64 bits (as the WebAssembly build's mini-gmp has
+// them too), two where they have 32.
 static_assert(GMP_NAIL_BITS == 0 && kPrecision % GMP_NUMB_BITS == 0,
               "the 64-bit significand must fill whole limbs");
 constexpr int kSignificandLimbs = kPrecision / GMP_NUMB_BITS;

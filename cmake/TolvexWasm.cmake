@@ -26,6 +26,14 @@ if(NOT TOLVEX_WASM_DEPS)
   message(FATAL_ERROR "Set TOLVEX_WASM_DEPS to the prefix web/build_deps.sh wrote")
 endif()
 list(APPEND CMAKE_FIND_ROOT_PATH ${TOLVEX_WASM_DEPS})
+# A build tree given a new prefix (another key of web/build_deps.sh) looks
+# for MPFR there afresh: the paths found under the last one would stay in
+# the cache.
+if(NOT TOLVEX_WASM_DEPS STREQUAL TOLVEX_WASM_DEPS_SEARCHED)
+  unset(MPFR_INCLUDE_DIR CACHE)
+  unset(MPFR_LIBRARY CACHE)
+  set(TOLVEX_WASM_DEPS_SEARCHED ${TOLVEX_WASM_DEPS} CACHE INTERNAL "The prefix MPFR was found in")
+endif()
 
 # node runs what the tests build (this replaces the emulator emcmake gives). A node with fetch() would have Emscripten's
 # start-up fetch the .wasm by a file path, which fails; switched off, it

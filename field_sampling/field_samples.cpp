@@ -2,13 +2,26 @@
 
 namespace tolvex {
 
+SampleLines DefaultLines(const CoilModel& coil) {
+  return {DefaultProfileLine(coil), DefaultMapLine(coil)};
+}
+
 std::optional<FieldSamples> SampleField(const CoilModel& coil, MapPlane plane,
                                         const CancelFlag& cancelled, int threads) {
-  std::optional<AxisProfile> profile = SampleAxis(coil, DefaultProfileLine(coil), cancelled);
+  return SampleField(coil, plane, DefaultLines(coil), cancelled, threads);
+}
+
+std::optional<FieldSamples> SampleField(const CoilModel& coil, MapPlane plane, SampleLines lines,
+                                        const CancelFlag& cancelled, int threads) {
+  std::optional<AxisProfile> profile = SampleAxis(coil, lines.profile, cancelled);
   if (!profile) return std::nullopt;
-  std::optional<PlaneMap> map = SamplePlane(coil, plane, DefaultMapLine(coil), cancelled, threads);
+  std::optional<PlaneMap> map = SamplePlane(coil, plane, lines.map, cancelled, threads);
   if (!map) return std::nullopt;
-  FieldSamples samples{coil, std::move(*profile), std::move(*map), std::nullopt, std::nullopt, {},
+  return SamplesOf(coil, std::move(*profile), std::move(*map));
+}
+
+FieldSamples SamplesOf(const CoilModel& coil, AxisProfile profile, PlaneMap map) {
+  FieldSamples samples{coil, std::move(profile), std::move(map), std::nullopt, std::nullopt, {},
                        {}};
   samples.range = ColourRangeOf(samples.map, FieldModel::ThinTurn);
   samples.windingRange = ColourRangeOf(samples.map, FieldModel::Winding);

@@ -22,9 +22,25 @@ struct FieldSamples {
   }
 };
 
+// The lines the samples are taken along: the axis and the map's across and
+// up.
+struct SampleLines {
+  SampleLine profile;
+  SampleLine map;
+};
+// The window's: DefaultProfileLine and DefaultMapLine.
+SampleLines DefaultLines(const CoilModel& coil);
+
 // Everything the window draws for one coil, on the calling thread and as
 // many more as `threads` asks for the map; nothing once `cancelled` is set.
 std::optional<FieldSamples> SampleField(const CoilModel& coil, MapPlane plane,
                                         const CancelFlag& cancelled, int threads = 1);
+// The same along other lines.
+std::optional<FieldSamples> SampleField(const CoilModel& coil, MapPlane plane, SampleLines lines,
+                                        const CancelFlag& cancelled, int threads = 1);
+
+// The samples of a sampled profile and map: with the map's colour ranges
+// and the field on the axis at the point's z.
+FieldSamples SamplesOf(const CoilModel& coil, AxisProfile profile, PlaneMap map);
 
 }  // namespace tolvex

@@ -130,6 +130,15 @@ bool SamplePlaneRows(const CoilModel& model, PlaneMap& map, int firstRow, int ro
   return true;
 }
 
+std::vector<int> MapRowsOf(const SampleLine& line, int firstRow, int rowStep) {
+  std::vector<int> rows;
+  for (int row = line.halfCount + firstRow; row < line.count(); row += rowStep) {
+    rows.push_back(row);
+    if (row != line.halfCount) rows.push_back(line.count() - 1 - row);
+  }
+  return rows;
+}
+
 std::optional<PlaneMap> SamplePlane(const CoilModel& model, MapPlane plane, SampleLine line,
                                     const CancelFlag& cancelled, int threads, MapModels models) {
   PlaneMap map{plane, line, {}, {}};

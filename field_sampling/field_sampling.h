@@ -121,5 +121,9 @@ std::optional<PlaneMap> SamplePlane(const CoilModel& model, MapPlane plane, Samp
 // set before the end.
 bool SamplePlaneRows(const CoilModel& model, PlaneMap& map, int firstRow, int rowStep,
                      const CancelFlag& cancelled);
+// The rows of the whole map (0 the lowest) that SamplePlaneRows writes for
+// the same firstRow and rowStep: each row of its share of the quarter, then
+// that row's mirror, but for the centre row, its own mirror.
+std::vector<int> MapRowsOf(const SampleLine& line, int firstRow, int rowStep);
 
 }  // namespace tolvex

@@ -3,9 +3,33 @@
 #include <QKeyEvent>
 #include <QPainter>
 #include <QStyleOptionFocusRect>
-#include <algorithm>
 
 namespace tolvex {
+
+namespace {
+
+plot::Cell CellOf(QPoint cell) { return {cell.x(), cell.y()}; }
+QPoint PointOf(plot::Cell cell) { return {cell.column, cell.row}; }
+
+// The keys that move the cursor, as the toolkit names them.
+std::optional<plot::CursorKey> CursorKeyOf(int key) {
+  switch (key) {
+    case Qt::Key_Left:
+      return plot::CursorKey::Left;
+    case Qt::Key_Right:
+      return plot::CursorKey::Right;
+    case Qt::Key_Up:
+      return plot::CursorKey::Up;
+    case Qt::Key_Down:
+      return plot::CursorKey::Down;
+    case Qt::Key_Home:
+      return plot::CursorKey::Home;
+    default:
+      return std::nullopt;
+  }
+}
+
+}  // namespace
 
 FieldPlot::FieldPlot(QWidget* parent) : QWidget(parent) {
   setMouseTracking(true);
@@ -17,10 +41,8 @@ FieldPlot::FieldPlot(QWidget* parent) : QWidget(parent) {
 void FieldPlot::setSamples(std::shared_ptr<const FieldSamples> samples) {
   samples_ = std::move(samples);
   samplesChanged();
-  if (cursor_) {
-    const QSize count = samples_ ? cellCount() : QSize();
-    if (cursor_->x() >= count.width() || cursor_->y() >= count.height()) cursor_.reset();
-  }
+  if (cursor_ && !(samples_ && plot::HasCell(*samples_, picture(), CellOf(*cursor_))))
+    cursor_.reset();
   setCursor(cursor_);
   update();
 }
@@ -67,7 +89,7 @@ void FieldPlot::leaveEvent(QEvent* /*event*/) {
 
 void FieldPlot::focusInEvent(QFocusEvent* event) {
   QWidget::focusInEvent(event);
-  if (samples_ && !cursor_) setCursor(homeCell());
+  if (samples_ && !cursor_) setCursor(PointOf(plot::HomeCell(*samples_, picture())));
 }
 
 void FieldPlot::keyPressEvent(QKeyEvent* event) {
@@ -75,38 +97,24 @@ void FieldPlot::keyPressEvent(QKeyEvent* event) {
     QWidget::keyPressEvent(event);
     return;
   }
-  const QSize count = cellCount();
-  QPoint cell = cursor_.value_or(homeCell());
-  // With Ctrl held the cursor takes ten samples at a time.
-  const int stride = (event->modifiers() & Qt::ControlModifier) ? 10 : 1;
+  const std::optional<plot::Cell> cursor = cursor_ ? std::optional(CellOf(*cursor_)) : std::nullopt;
   switch (event->key()) {
-    case Qt::Key_Left:
-      cell.rx() -= stride;
-      break;
-    case Qt::Key_Right:
-      cell.rx() += stride;
-      break;
-    case Qt::Key_Up:
-      cell.ry() += stride;
-      break;
-    case Qt::Key_Down:
-      cell.ry() -= stride;
-      break;
-    case Qt::Key_Home:
-      cell = homeCell();
-      break;
     case Qt::Key_Return:
     case Qt::Key_Enter:
     case Qt::Key_Space:
-      emit chosen(cell);
+      emit chosen(PointOf(cursor.value_or(plot::HomeCell(*samples_, picture()))));
       return;
     default:
-      QWidget::keyPressEvent(event);
-      return;
+      break;
   }
-  cell.setX(std::clamp(cell.x(), 0, count.width() - 1));
-  cell.setY(std::clamp(cell.y(), 0, count.height() - 1));
-  setCursor(cell);
+  const std::optional<plot::CursorKey> key = CursorKeyOf(event->key());
+  if (!key) {
+    QWidget::keyPressEvent(event);
+    return;
+  }
+  // With Ctrl held the cursor takes ten samples at a time.
+  const bool tenAtATime = (event->modifiers() & Qt::ControlModifier) != 0;
+  setCursor(PointOf(plot::MovedCursor(*samples_, picture(), cursor, *key, tenAtATime)));
 }
 
 }  // namespace tolvex

@@ -6,12 +6,14 @@
 #include <optional>
 
 #include "field_samples.h"
+#include "plot_cursor.h"
 
 namespace tolvex {
 
 // A picture of the sampled field with a cursor: the mouse or the arrow keys
-// move it from sample to sample, and the coordinates and the value under it
-// are offered as text. Enter (or a click) chooses the sample under it.
+// move it from sample to sample (as plot::MovedCursor has the keys do), and
+// the coordinates and the value under it are offered as text. Enter (or a
+// click) chooses the sample under it.
 class FieldPlot : public QWidget {
   Q_OBJECT
  public:
@@ -28,6 +30,9 @@ class FieldPlot : public QWidget {
   virtual void draw(QPainter& painter, const QRectF& area, bool withCursor) const = 0;
   // What lies at a sample, as the cursor's text says it.
   virtual QString describe(QPoint cell) const = 0;
+  // Which of the pictures this is, for the cursor's moves and the point a
+  // sample stands for.
+  virtual plot::Picture picture() const = 0;
 
  signals:
   void cursorText(const QString& text);
@@ -36,10 +41,6 @@ class FieldPlot : public QWidget {
  protected:
   // The sample under a point of the widget, if any.
   virtual std::optional<QPoint> cellAt(QPointF position) const = 0;
-  // How many samples there are across and up (1 up for a line).
-  virtual QSize cellCount() const = 0;
-  // Where the cursor starts when the keyboard takes it.
-  virtual QPoint homeCell() const = 0;
   // Called after new samples have arrived.
   virtual void samplesChanged() {}
 

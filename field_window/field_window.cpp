@@ -67,16 +67,15 @@ void FieldWindow::connectBindings() {
     pMap->setModel(winding ? FieldModel::Winding : FieldModel::ThinTurn);
   });
   connect(sampling_, &BackgroundSampling::sampled, this, &FieldWindow::showSamples);
-  for (FieldPlot* plot : {static_cast<FieldPlot*>(pAxis), static_cast<FieldPlot*>(pMap)})
-    connect(plot, &FieldPlot::cursorText, lCursor, &QLabel::setText);
-  connect(pMap, &FieldPlot::chosen, this, [this](QPoint cell) {
-    if (!samples_) return;
-    const PlaneMap& map = samples_->map;
-    choosePoint(map.x(cell.x()), map.y(cell.y()), map.z(cell.y()));
-  });
-  connect(pAxis, &FieldPlot::chosen, this, [this](QPoint cell) {
-    if (samples_) choosePoint(0, 0, samples_->profile.z.at(cell.x()));
-  });
+  for (FieldPlot* picture : {static_cast<FieldPlot*>(pAxis), static_cast<FieldPlot*>(pMap)}) {
+    connect(picture, &FieldPlot::cursorText, lCursor, &QLabel::setText);
+    // The point a chosen sample stands for, as the page has it too.
+    connect(picture, &FieldPlot::chosen, this, [this, picture](QPoint cell) {
+      if (!samples_) return;
+      const auto [x, y, z] = plot::PointOf(*samples_, picture->picture(), {cell.x(), cell.y()});
+      choosePoint(x, y, z);
+    });
+  }
 }
 
 // Of each pair of radio buttons Tab takes the checked one; the arrow keys

@@ -213,14 +213,4 @@ std::optional<QPoint> MapPlot::cellAt(QPointF position) const {
   return QPoint(index(layout.across.value(position.x())), index(layout.up.value(position.y())));
 }
 
-QSize MapPlot::cellCount() const {
-  const int n = samples()->map.line.count();
-  return QSize(n, n);
-}
-
-QPoint MapPlot::homeCell() const {
-  const int middle = samples()->map.line.halfCount;
-  return QPoint(middle, middle);
-}
-
 }  // namespace tolvex

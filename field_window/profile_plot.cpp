@@ -174,8 +174,4 @@ std::optional<QPoint> ProfilePlot::cellAt(QPointF position) const {
   return QPoint(std::clamp(i, 0, s->profile.z.count() - 1), 0);
 }
 
-QSize ProfilePlot::cellCount() const { return QSize(samples()->profile.z.count(), 1); }
-
-QPoint ProfilePlot::homeCell() const { return QPoint(samples()->profile.z.halfCount, 0); }
-
 }  // namespace tolvex

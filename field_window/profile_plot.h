@@ -12,6 +12,7 @@ class ProfilePlot : public FieldPlot {
   explicit ProfilePlot(QWidget* parent = nullptr);
   void draw(QPainter& painter, const QRectF& area, bool withCursor) const override;
   QString describe(QPoint cell) const override;
+  plot::Picture picture() const override { return plot::Picture::Profile; }
 
   // Where the curve of a model's Bz or |B| passes sample i in a picture of
   // `area`, for the picture test.
@@ -19,8 +20,6 @@ class ProfilePlot : public FieldPlot {
 
  protected:
   std::optional<QPoint> cellAt(QPointF position) const override;
-  QSize cellCount() const override;
-  QPoint homeCell() const override;
 };
 
 }  // namespace tolvex

@@ -77,6 +77,18 @@ apt-get source --only-source gmp mpfr4 >/dev/null 2>apt.log ||
 jobs=$(nproc)
 
 mini_gmp=$(echo "$work"/gmp-*/mini-gmp)
+# 64-bit limbs, which WebAssembly computes with natively, rather than the C
+# long's 32 bits: MPFR's fast paths for one and two limbs are written for
+# 64-bit limbs only, and without them a correctly rounded logarithm of the
+# winding's field goes through mini-gmp's slow square roots of whole
+# integers (three times the time of the field's map). The header's own
+# default changes, so that MPFR and every program on the prefix agree.
+sed -i 's/^#define MINI_GMP_LIMB_TYPE long$/#define MINI_GMP_LIMB_TYPE long long/' \
+  "$mini_gmp/mini-gmp.h"
+grep -q '^#define MINI_GMP_LIMB_TYPE long long$' "$mini_gmp/mini-gmp.h" || {
+  echo "build_deps: mini-gmp.h sets no limb type to change" >&2
+  exit 1
+}
 cd "$work"/mpfr4-*/
 # shellcheck disable=SC2086 # the options are words of their own
 emconfigure ./configure $options --with-mini-gmp="$mini_gmp" \

@@ -3,7 +3,8 @@
 // opens (a click on the sketch, Ctrl+F), moves by its title and closes by
 // its button or Esc. Its "Расчет" and every text, colour and number of its
 // pictures come from the module; the field's samples are computed by the
-// same module in a worker, so that the page never waits for them.
+// same module in workers, each a share of the map's rows, so that the page
+// never waits for them.
 (() => {
   const byId = (id) => document.getElementById(id);
   const name = 'fField';
@@ -50,7 +51,7 @@
         return;
       }
       module.then((m) => {
-        const samples = m.sampleField(message.coil, message.sidePlane);
+        const samples = m.sampleFieldShare(message.coil, message.sidePlane, message.share, message.shares);
         postMessage({ id: message.id, samples }, samples ? [samples.buffer] : []);
       });
     };`;
@@ -62,42 +63,62 @@
     return `importScripts(${JSON.stringify(script.src)});`;
   }
 
+  // As many workers as the processor has cores (the page's own thread only
+  // waits meanwhile), up to eight: each samples the rows of the map one of
+  // as many threads of the desktop's would, so the joined map is the same to
+  // the bit for any number of them.
+  const kMostWorkers = 8;
+  const workerCount = () => Math.min(kMostWorkers, Math.max(1, navigator.hardwareConcurrency || 1));
+
   class Sampler {
     constructor(wasm) {
       this.wasm = wasm;
       this.url = URL.createObjectURL(
         new Blob([workerSource(), '\n', workerScript], { type: 'text/javascript' }));
-      this.worker = null;
+      this.count = workerCount();
+      this.workers = [];
       this.running = null;  // the id of the request under way
       this.lastId = 0;
     }
 
-    // One request at a time: a new one ends the worker of the one under way
+    // One request at a time: a new one ends the workers of the one under way
     // (a sampling cannot be interrupted from outside its thread) and starts
-    // afresh; `done` gets the samples' bytes.
+    // afresh; `done` gets the bytes of every share, in order, once all have
+    // come.
     request(coil, sidePlane, done) {
       if (this.running !== null) {
         this.cancel();
         panel.dispatchEvent(new CustomEvent('tolvex:sampling-cancelled'));
       }
-      if (!this.worker) {
-        this.worker = new Worker(this.url);
-        this.worker.postMessage({ kind: 'start', wasm: this.wasm });
-      }
       const id = ++this.lastId;
       this.running = id;
-      this.worker.onmessage = (event) => {
-        if (event.data.id !== this.running) return;
-        this.running = null;
-        done(event.data.samples);
-      };
-      this.worker.postMessage({ kind: 'sample', id, coil, sidePlane });
+      const shares = new Array(this.count).fill(null);
+      let left = this.count;
+      for (let share = 0; share < this.count; ++share) {
+        const worker = this.worker(share);
+        worker.onmessage = (event) => {
+          if (event.data.id !== this.running) return;
+          shares[share] = event.data.samples;
+          if (--left > 0) return;
+          this.running = null;
+          done(shares);
+        };
+        worker.postMessage({ kind: 'sample', id, coil, sidePlane, share, shares: this.count });
+      }
+    }
+
+    worker(share) {
+      if (!this.workers[share]) {
+        this.workers[share] = new Worker(this.url);
+        this.workers[share].postMessage({ kind: 'start', wasm: this.wasm });
+      }
+      return this.workers[share];
     }
 
     cancel() {
       if (this.running === null) return;
-      this.worker.terminate();
-      this.worker = null;
+      for (const worker of this.workers) worker.terminate();
+      this.workers = [];
       this.running = null;
     }
   }
@@ -181,14 +202,34 @@
       this.map.setAttribute('aria-label', this.texts.mapName);
       this.outline = null;
       this.cells = null;  // the map's cells as an image, one pixel a cell
+      // The cursor of each picture, a cell {column, row} or null; what it
+      // says goes to `say`.
       this.cursor = { profile: null, map: null };
+      this.say = () => {};
+      this.kinds = { profile: module.Picture.Profile, map: module.Picture.Map };
       new ResizeObserver(() => this.draw()).observe(this.map);
       new ResizeObserver(() => this.draw()).observe(this.profile);
     }
 
     // The map shows the winding's field or the thin turn's, as its switch
-    // says; the profile shows both.
+    // says; the profile shows both. New samples keep each cursor that they
+    // have a cell for, and it says what lies there now, the profile's first.
     show() {
+      this.colourMap();
+      for (const picture of ['profile', 'map']) {
+        const cell = this.cursor[picture];
+        this.setCursor(picture, cell && this.module.cursorKept(this.kinds[picture], cell) ? cell : null);
+      }
+    }
+
+    // The map's switch: the other model's colours, and the cursor says its value.
+    showModel() {
+      this.colourMap();
+      if (this.cursor.map) this.setCursor('map', this.cursor.map);
+      else this.drawMap();
+    }
+
+    colourMap() {
       this.winding = control('rbMapWinding')?.checked ?? false;
       this.outline = this.module.samplesOutline(this.winding);
       const n = this.outline.mapCount;
@@ -198,8 +239,16 @@
       this.cells.height = n;
       this.cells.getContext('2d').putImageData(
         new ImageData(new Uint8ClampedArray(pixels.buffer, pixels.byteOffset, pixels.length), n, n), 0, 0);
-      this.cursor = { profile: null, map: null };
-      this.draw();
+    }
+
+    // Moves a picture's cursor to a cell, or takes it away, and says what
+    // lies there.
+    setCursor(picture, cell) {
+      const at = this.outline ? cell : null;
+      this.cursor[picture] = at;
+      this.say(at ? this.module.cursorText(this.kinds[picture], at, this.winding) : '');
+      if (picture === 'map') this.drawMap();
+      else this.drawProfile();
     }
 
     clear() {
@@ -270,8 +319,8 @@
       g.moveTo(pointX, layout.plot.y);
       g.lineTo(pointX, layout.plot.y + layout.plot.h);
       g.stroke();
-      if (this.cursor.profile !== null) {
-        const x = layout.z.pixel(o.profileZ[this.cursor.profile] * 1000);
+      if (this.cursor.profile) {
+        const x = layout.z.pixel(o.profileZ[this.cursor.profile.column] * 1000);
         g.strokeStyle = '#000';
         g.setLineDash([1, 2]);
         g.beginPath();
@@ -453,14 +502,16 @@
       return { column: index(layout.across.value(x)), row: index(layout.up.value(y)) };
     }
 
-    pointAt(x) {
+    // The profile's sample under a point of its canvas, in CSS pixels, if
+    // any: the plot's whole height, as on the desktop.
+    pointAt(x, y) {
       if (!this.outline) return null;
       const layout = this.profileLayout(this.profile.clientWidth, this.profile.clientHeight);
       const { plot } = layout;
-      if (x < plot.x || x > plot.x + plot.w) return null;
+      if (x < plot.x || x > plot.x + plot.w || y < plot.y || y > plot.y + plot.h) return null;
       const n = this.outline.profileCount;
       const step = (this.outline.profileZ[1] - this.outline.profileZ[0]) * 1000;
-      return Math.min(n - 1, Math.max(0, Math.round(layout.z.value(x) / step) + (n - 1) / 2));
+      return { column: Math.min(n - 1, Math.max(0, Math.round(layout.z.value(x) / step) + (n - 1) / 2)), row: 0 };
     }
   }
 
@@ -493,14 +544,20 @@
       status.textContent = pictures.texts.sampling;
       progress.hidden = false;
       const started = performance.now();
-      sampler.request(coil, sidePlane(), (samples) => {
+      sampler.request(coil, sidePlane(), (shares) => {
         progress.hidden = true;
         status.textContent = '';
-        if (!samples || !module.showSamples(samples)) return;
+        // Shares that do not join show nothing rather than the pictures
+        // of an earlier coil.
+        if (shares.includes(null) || !module.showSamples(shares)) {
+          pictures.clear();
+          save.disabled = true;
+          return;
+        }
         pictures.show();
         save.disabled = false;
         panel.dispatchEvent(new CustomEvent('tolvex:pictures',
-          { detail: { milliseconds: performance.now() - started } }));
+          { detail: { milliseconds: performance.now() - started, workers: shares.length } }));
       });
     }
 
@@ -532,7 +589,7 @@
     control('rbI').addEventListener('change', () => module.fieldShowSource(true));
     for (const plane of ['rbPlaneZ0', 'rbPlaneY0']) control(plane).addEventListener('change', samplePictures);
     for (const model of ['rbMapWinding', 'rbMapThinTurn']) {
-      control(model)?.addEventListener('change', () => pictures.outline && pictures.show());
+      control(model)?.addEventListener('change', () => pictures.outline && pictures.showModel());
     }
     control('close').addEventListener('click', close);
     panel.addEventListener('keydown', (event) => {
@@ -561,7 +618,8 @@
       if (!panel.hidden) calculate();
     });
     letMoveByTitle();
-    bindCursor(module, pictures, status, choosePoint);
+    pictures.say = (text) => { status.textContent = text; };
+    for (const picture of ['profile', 'map']) bindCursor(module, pictures, picture, choosePoint);
     bindSaving(module, pictures, save);
 
     function choosePoint(texts) {
@@ -570,69 +628,48 @@
     }
   }
 
-  // The cursor over the pictures: its read-out follows the mouse and the
-  // arrow keys; a click, Enter or Space makes its point the point.
-  function bindCursor(module, pictures, status, choosePoint) {
-    const say = (text) => { status.textContent = text; };
-    const showMapCell = (cell) => {
-      pictures.cursor.map = cell;
-      say(cell ? module.cellText(cell.column, cell.row, pictures.winding) : '');
-      pictures.drawMap();
-    };
-    const showProfilePoint = (index) => {
-      pictures.cursor.profile = index;
-      say(index === null ? '' : module.profileText(index));
-      pictures.drawProfile();
-    };
-    const map = pictures.map;
-    const profile = pictures.profile;
-    map.addEventListener('mousemove', (e) => pictures.outline && showMapCell(pictures.cellAt(e.offsetX, e.offsetY)));
-    profile.addEventListener('mousemove', (e) => pictures.outline && showProfilePoint(pictures.pointAt(e.offsetX)));
-    map.addEventListener('click', (e) => {
-      const cell = pictures.cellAt(e.offsetX, e.offsetY);
-      if (cell) choosePoint(module.mapCellPoint(cell.column, cell.row));
+  // The keys that move a picture's cursor, as the browser names them.
+  const kCursorKeys = { ArrowLeft: 'Left', ArrowRight: 'Right', ArrowUp: 'Up', ArrowDown: 'Down', Home: 'Home' };
+
+  // The cursor over a picture, as the desktop's plots have it: it follows
+  // the mouse; with the focus it starts in the middle and the arrow keys
+  // move it a sample at a time (with Ctrl ten), Home back; a click, Enter or
+  // Space makes its sample the point; leaving the picture without the focus
+  // takes it away. Where the keys take it is the module's (plot_cursor.h).
+  function bindCursor(module, pictures, picture, choosePoint) {
+    const canvas = pictures[picture];
+    const kind = pictures.kinds[picture];
+    const cellAt = (event) => (picture === 'map'
+      ? pictures.cellAt(event.offsetX, event.offsetY) : pictures.pointAt(event.offsetX, event.offsetY));
+    const choose = (cell) => choosePoint(module.cellPoint(kind, cell));
+    canvas.addEventListener('mousemove', (event) => {
+      if (pictures.outline) pictures.setCursor(picture, cellAt(event));
     });
-    profile.addEventListener('click', (e) => {
-      const index = pictures.pointAt(e.offsetX);
-      if (index !== null) choosePoint(module.profilePoint(index));
+    canvas.addEventListener('click', (event) => {
+      const cell = pictures.outline && cellAt(event);
+      if (!cell) return;
+      pictures.setCursor(picture, cell);
+      choose(cell);
     });
-    const keys = (event, move, choose) => {
+    canvas.addEventListener('mouseleave', () => {
+      if (document.activeElement !== canvas) pictures.setCursor(picture, null);
+    });
+    canvas.addEventListener('focus', () => {
+      if (pictures.outline && !pictures.cursor[picture]) pictures.setCursor(picture, module.cursorHome(kind));
+    });
+    canvas.addEventListener('keydown', (event) => {
       if (!pictures.outline) return;
-      const stride = event.ctrlKey ? 10 : 1;
-      const steps = { ArrowLeft: [-stride, 0], ArrowRight: [stride, 0], ArrowUp: [0, stride], ArrowDown: [0, -stride] };
-      if (event.key in steps) move(steps[event.key]);
-      else if (event.key === 'Home') move(null);
-      else if (event.key === 'Enter' || event.key === ' ') choose();
-      else return;
+      const cursor = pictures.cursor[picture];
+      if (event.key === 'Enter' || event.key === ' ') {
+        choose(cursor ?? module.cursorHome(kind));
+      } else if (event.key in kCursorKeys) {
+        pictures.setCursor(picture, module.cursorMoved(kind, cursor, module.CursorKey[kCursorKeys[event.key]],
+          event.ctrlKey));
+      } else {
+        return;
+      }
       event.preventDefault();
-    };
-    const middle = () => (pictures.outline.mapCount - 1) / 2;
-    const clamp = (v, n) => Math.min(n - 1, Math.max(0, v));
-    map.addEventListener('focus', () => pictures.outline && !pictures.cursor.map &&
-      showMapCell({ column: middle(), row: middle() }));
-    map.addEventListener('keydown', (event) => keys(event, (step) => {
-      const n = pictures.outline.mapCount;
-      const cell = pictures.cursor.map ?? { column: middle(), row: middle() };
-      showMapCell(step ? { column: clamp(cell.column + step[0], n), row: clamp(cell.row + step[1], n) }
-        : { column: middle(), row: middle() });
-    }, () => {
-      const cell = pictures.cursor.map;
-      if (cell) choosePoint(module.mapCellPoint(cell.column, cell.row));
-    }));
-    const profileMiddle = () => (pictures.outline.profileCount - 1) / 2;
-    profile.addEventListener('focus', () => pictures.outline && pictures.cursor.profile === null &&
-      showProfilePoint(profileMiddle()));
-    profile.addEventListener('keydown', (event) => keys(event, (step) => {
-      const index = pictures.cursor.profile ?? profileMiddle();
-      showProfilePoint(step ? clamp(index + step[0], pictures.outline.profileCount) : profileMiddle());
-    }, () => {
-      if (pictures.cursor.profile !== null) choosePoint(module.profilePoint(pictures.cursor.profile));
-    }));
-    for (const canvas of [map, profile]) {
-      canvas.addEventListener('mouseleave', () => {
-        if (document.activeElement !== canvas) say('');
-      });
-    }
+    });
   }
 
   // "Сохранить…": the pictures as PNG or SVG, the samples as CSV, each a

@@ -1,13 +1,15 @@
-// The pictures of the field window on the page. The worker samples the
-// field (SampleField, as the desktop's background sampling does) and hands
-// the samples back as bytes; the page adopts them and asks here for
-// everything it draws and saves: colours, ticks, texts and the CSV table.
+// The pictures of the field window on the page. Each worker samples its
+// share of the field (SampleFieldShare, the rows one of as many threads of
+// the desktop's sampling would take) and hands it back as bytes; the page
+// joins the shares and asks here for everything it draws and saves:
+// colours, ticks, texts and the CSV table.
 #include <emscripten/bind.h>
 
 #include <array>
 #include <cstdint>
 #include <cstring>
 #include <memory>
+#include <optional>
 #include <string>
 #include <type_traits>
 #include <vector>
@@ -15,6 +17,8 @@
 #include "decimal_mark.h"
 #include "field_csv.h"
 #include "field_samples.h"
+#include "field_shares.h"
+#include "plot_cursor.h"
 #include "plot_texts.h"
 
 namespace tolvex::web {
@@ -23,26 +27,24 @@ namespace {
 
 using emscripten::val;
 
-// Everything of a FieldSamples but its tables of values, which follow it in
+// Everything of a FieldShare but its tables of values, which follow it in
 // the bytes in this order: the profile's of the thin turn and of the
-// winding, then the map's.
-struct SamplesHead {
+// winding (the last share's only), then its map rows' of both models.
+struct ShareHead {
   CoilModel coil;
-  SampleLine profileLine;
   MapPlane plane;
-  SampleLine mapLine;
-  std::optional<ColourRange> range;
-  std::optional<ColourRange> windingRange;
-  FieldValue onAxisAtPointZ;
-  FieldValue windingOnAxisAtPointZ;
+  SampleLines lines;
+  std::int32_t share;
+  std::int32_t shares;
+  bool withProfile;
   std::array<std::uint32_t, 4> counts;
 };
-static_assert(std::is_trivially_copyable_v<SamplesHead>);
+static_assert(std::is_trivially_copyable_v<ShareHead>);
 static_assert(std::is_trivially_copyable_v<FieldValue>);
 static_assert(std::is_trivially_copyable_v<CoilModel>);
 
-std::array<std::vector<FieldValue>*, 4> TablesOf(FieldSamples& s) {
-  return {&s.profile.values, &s.profile.winding, &s.map.values, &s.map.winding};
+std::array<std::vector<FieldValue>*, 4> TablesOf(FieldShare& s, AxisProfile& profile) {
+  return {&profile.values, &profile.winding, &s.values, &s.winding};
 }
 
 val Bytes(const void* data, std::size_t size) {
@@ -54,12 +56,11 @@ std::vector<unsigned char> ToBytes(const val& array) {
   return emscripten::convertJSArrayToNumberVector<unsigned char>(array);
 }
 
-std::vector<unsigned char> Serialise(FieldSamples& s) {
-  SamplesHead head{s.coil,  s.profile.z,    s.map.plane,      s.map.line,
-                   s.range, s.windingRange, s.onAxisAtPointZ, s.windingOnAxisAtPointZ,
-                   {}};
+std::vector<unsigned char> Serialise(FieldShare& s) {
+  ShareHead head{s.coil, s.plane, s.lines, s.share, s.shares, s.profile.has_value(), {}};
+  AxisProfile none;
   std::vector<unsigned char> bytes(sizeof head);
-  const auto tables = TablesOf(s);
+  const auto tables = TablesOf(s, s.profile ? *s.profile : none);
   for (std::size_t i = 0; i < tables.size(); ++i) {
     head.counts[i] = static_cast<std::uint32_t>(tables[i]->size());
     const auto* data = reinterpret_cast<const unsigned char*>(tables[i]->data());
@@ -69,41 +70,37 @@ std::vector<unsigned char> Serialise(FieldSamples& s) {
   return bytes;
 }
 
-std::shared_ptr<const FieldSamples> Deserialise(const std::vector<unsigned char>& bytes) {
-  SamplesHead head;
-  if (bytes.size() < sizeof head) return nullptr;
+std::optional<FieldShare> Deserialise(const std::vector<unsigned char>& bytes) {
+  ShareHead head;
+  if (bytes.size() < sizeof head) return std::nullopt;
   std::memcpy(&head, bytes.data(), sizeof head);
-  auto s = std::make_shared<FieldSamples>();
+  FieldShare s{head.coil, head.plane, head.lines, head.share, head.shares, std::nullopt, {}, {}};
+  AxisProfile profile{head.lines.profile, {}, {}};
   std::size_t offset = sizeof head;
-  const auto tables = TablesOf(*s);
+  const auto tables = TablesOf(s, profile);
   for (std::size_t i = 0; i < tables.size(); ++i) {
     const std::size_t size = head.counts[i] * sizeof(FieldValue);
-    if (bytes.size() < offset + size) return nullptr;
+    if (bytes.size() < offset + size) return std::nullopt;
     tables[i]->resize(head.counts[i]);
     std::memcpy(tables[i]->data(), bytes.data() + offset, size);
     offset += size;
   }
-  if (offset != bytes.size()) return nullptr;
-  s->coil = head.coil;
-  s->profile.z = head.profileLine;
-  s->map.plane = head.plane;
-  s->map.line = head.mapLine;
-  s->range = head.range;
-  s->windingRange = head.windingRange;
-  s->onAxisAtPointZ = head.onAxisAtPointZ;
-  s->windingOnAxisAtPointZ = head.windingOnAxisAtPointZ;
+  if (offset != bytes.size()) return std::nullopt;
+  if (head.withProfile) s.profile = std::move(profile);
   return s;
 }
 
-// In the worker: the samples of a computed coil over the chosen plane.
-val SampleFieldOf(const val& coilBytes, bool sidePlane) {
+// In a worker: one share of the samples of a computed coil over the chosen
+// plane, as bytes.
+val SampleFieldShareOf(const val& coilBytes, bool sidePlane, int share, int shares) {
   const std::vector<unsigned char> bytes = ToBytes(coilBytes);
   CoilModel coil;
-  if (bytes.size() != sizeof coil) return val::null();
+  if (bytes.size() != sizeof coil || share < 0 || share >= shares) return val::null();
   std::memcpy(&coil, bytes.data(), sizeof coil);
   const CancelFlag never{false};
-  std::optional<FieldSamples> samples =
-      SampleField(coil, sidePlane ? MapPlane::SidePlane : MapPlane::MidPlane, never);
+  std::optional<FieldShare> samples =
+      SampleFieldShare(coil, sidePlane ? MapPlane::SidePlane : MapPlane::MidPlane,
+                       DefaultLines(coil), share, shares, never);
   if (!samples) return val::null();
   const std::vector<unsigned char> out = Serialise(*samples);
   return Bytes(out.data(), out.size());
@@ -114,9 +111,19 @@ std::shared_ptr<const FieldSamples>& Shown() {
   return shown;
 }
 
-// On the page: the samples the pictures show from now on.
-bool ShowSamples(const val& samplesBytes) {
-  Shown() = Deserialise(ToBytes(samplesBytes));
+// On the page: the samples the pictures show from now on, joined from
+// every worker's share; false, and nothing shown, when they do not join.
+bool ShowSamples(const val& sharesBytes) {
+  Shown().reset();
+  std::vector<FieldShare> shares;
+  const auto count = sharesBytes["length"].as<unsigned>();
+  for (unsigned i = 0; i < count; ++i) {
+    std::optional<FieldShare> share = Deserialise(ToBytes(sharesBytes[i]));
+    if (!share) return false;
+    shares.push_back(std::move(*share));
+  }
+  std::optional<FieldSamples> joined = JoinFieldShares(shares);
+  if (joined) Shown() = std::make_shared<const FieldSamples>(std::move(*joined));
   return Shown() != nullptr;
 }
 
@@ -237,32 +244,52 @@ val Ticks(double from, double to, int wanted) {
 val TicksAcross(double from, double to) { return Ticks(from, to, plot::kTicksAcross); }
 val TicksUp(double from, double to) { return Ticks(from, to, plot::kTicksUp); }
 
-std::string ProfileText(int index) {
-  const FieldSamples* s = Shown().get();
-  return s ? plot::ProfilePointText(*s, index) : std::string();
-}
+// The cursor over a picture, as the desktop's plots move it: the sample
+// the keyboard starts at, where a key takes it, whether new samples still
+// have it, what its read-out says and the point a chosen sample stands for,
+// as the read-outs write numbers, for the point's edit boxes. A cell is
+// {column, row}; the profile's row is 0.
+plot::Cell CellOf(const val& cell) { return {cell["column"].as<int>(), cell["row"].as<int>()}; }
 
-std::string CellText(int column, int row, bool winding) {
-  const FieldSamples* s = Shown().get();
-  return s ? plot::MapCellText(*s, column, row, ModelOf(winding)) : std::string();
-}
-
-// The point a cell or a profile's point stands for, as the read-outs write
-// numbers, for the point's edit boxes.
-val MapCellPoint(int column, int row) {
-  const FieldSamples* s = Shown().get();
-  if (!s) return val::null();
-  val out = val::array();
-  for (const long double v : {s->map.x(column), s->map.y(row), s->map.z(row)})
-    out.call<void>("push", plot::ValueText(v));
+val CellVal(plot::Cell cell) {
+  val out = val::object();
+  out.set("column", cell.column);
+  out.set("row", cell.row);
   return out;
 }
 
-val ProfilePoint(int index) {
+val CursorHome(plot::Picture picture) {
+  const FieldSamples* s = Shown().get();
+  return s ? CellVal(plot::HomeCell(*s, picture)) : val::null();
+}
+
+val CursorMoved(plot::Picture picture, const val& cursor, plot::CursorKey key, bool tenAtATime) {
   const FieldSamples* s = Shown().get();
   if (!s) return val::null();
+  const std::optional<plot::Cell> from =
+      cursor.isNull() ? std::nullopt : std::optional(CellOf(cursor));
+  return CellVal(plot::MovedCursor(*s, picture, from, key, tenAtATime));
+}
+
+bool CursorKept(plot::Picture picture, const val& cell) {
+  const FieldSamples* s = Shown().get();
+  return s && plot::HasCell(*s, picture, CellOf(cell));
+}
+
+std::string CursorText(plot::Picture picture, const val& cell, bool winding) {
+  const FieldSamples* s = Shown().get();
+  if (!s || !plot::HasCell(*s, picture, CellOf(cell))) return std::string();
+  const plot::Cell c = CellOf(cell);
+  return picture == plot::Picture::Profile
+             ? plot::ProfilePointText(*s, c.column)
+             : plot::MapCellText(*s, c.column, c.row, ModelOf(winding));
+}
+
+val CellPoint(plot::Picture picture, const val& cell) {
+  const FieldSamples* s = Shown().get();
+  if (!s || !plot::HasCell(*s, picture, CellOf(cell))) return val::null();
   val out = val::array();
-  for (const long double v : {0.0L, 0.0L, s->profile.z.at(index)})
+  for (const long double v : plot::PointOf(*s, picture, CellOf(cell)))
     out.call<void>("push", plot::ValueText(v));
   return out;
 }
@@ -300,7 +327,7 @@ val Texts() {
 }  // namespace
 
 EMSCRIPTEN_BINDINGS(tolvex_field_pictures) {
-  emscripten::function("sampleField", &SampleFieldOf);
+  emscripten::function("sampleFieldShare", &SampleFieldShareOf);
   emscripten::function("showSamples", &ShowSamples);
   emscripten::function("clearSamples", &ClearSamples);
   emscripten::function("samplesOutline", &SamplesOutline);
@@ -310,10 +337,20 @@ EMSCRIPTEN_BINDINGS(tolvex_field_pictures) {
   emscripten::function("scaleLabels", &ScaleLabels);
   emscripten::function("ticksAcross", &TicksAcross);
   emscripten::function("ticksUp", &TicksUp);
-  emscripten::function("profileText", &ProfileText);
-  emscripten::function("cellText", &CellText);
-  emscripten::function("mapCellPoint", &MapCellPoint);
-  emscripten::function("profilePoint", &ProfilePoint);
+  emscripten::enum_<plot::Picture>("Picture")
+      .value("Profile", plot::Picture::Profile)
+      .value("Map", plot::Picture::Map);
+  emscripten::enum_<plot::CursorKey>("CursorKey")
+      .value("Left", plot::CursorKey::Left)
+      .value("Right", plot::CursorKey::Right)
+      .value("Up", plot::CursorKey::Up)
+      .value("Down", plot::CursorKey::Down)
+      .value("Home", plot::CursorKey::Home);
+  emscripten::function("cursorHome", &CursorHome);
+  emscripten::function("cursorMoved", &CursorMoved);
+  emscripten::function("cursorKept", &CursorKept);
+  emscripten::function("cursorText", &CursorText);
+  emscripten::function("cellPoint", &CellPoint);
   emscripten::function("fieldCsv", &Csv);
   emscripten::function("plotTexts", &Texts);
 }

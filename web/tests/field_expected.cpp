@@ -149,6 +149,34 @@ void PrintPictures(const CoilModel& model) {
         Json(plot::ValueText(s->map.y(row))).c_str(), Json(plot::ValueText(s->map.z(row))).c_str());
     separator = ", ";
   }
+  // The cursor's read-outs and points where the page's test walks it by
+  // the keys from the middle: a step right and up, ten left, the bottom
+  // edge and a step from there; on the profile one step left and the end.
+  const int middle = s->map.line.halfCount;
+  const int cursorCells[][2] = {{middle, middle},
+                                {middle + 1, middle + 1},
+                                {middle - 9, middle + 1},
+                                {middle, 0},
+                                {middle + 1, 0}};
+  std::printf("], \"cursorCells\": [");
+  separator = "";
+  for (const auto& [column, row] : cursorCells) {
+    std::printf("%s{\"column\": %d, \"row\": %d, \"text\": %s, \"point\": [%s, %s, %s]}", separator,
+                column, row, Json(plot::MapCellText(*s, column, row, FieldModel::Winding)).c_str(),
+                Json(plot::ValueText(s->map.x(column))).c_str(),
+                Json(plot::ValueText(s->map.y(row))).c_str(),
+                Json(plot::ValueText(s->map.z(row))).c_str());
+    separator = ", ";
+  }
+  std::printf("], \"profileSamples\": [");
+  separator = "";
+  for (const int index :
+       {s->profile.z.halfCount, s->profile.z.halfCount - 1, s->profile.z.count() - 1}) {
+    std::printf("%s{\"index\": %d, \"text\": %s, \"z\": %s}", separator, index,
+                Json(plot::ProfilePointText(*s, index)).c_str(),
+                Json(plot::ValueText(s->profile.z.at(index))).c_str());
+    separator = ", ";
+  }
   const std::string csv = FieldCsv(s->profile, s->map, DecimalMark());
   const std::size_t first = csv.find('\n');
   const std::size_t second = csv.find('\n', first + 1);

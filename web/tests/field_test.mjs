@@ -1,16 +1,15 @@
 // The field window on the page, in Debian's headless chromium, offline: its
 // ways in and out, its read-outs against what the same Qt-free steps leave
-// on plain forms (web_expected_field), its map's pixels, its downloads, its
-// Tab order, the accessibility checks, and the cancelling of a map under way.
+// on plain forms (web_expected_field), its map's pixels from one and from
+// several workers, the cursor's keys, its downloads, its Tab order, the
+// accessibility checks, and the cancelling of a map under way.
 //   node field_test.mjs <folder with tolvex.html ...> <web_expected_field.js> <field_window.ui>
 import assert from 'node:assert/strict';
 import { execFileSync } from 'node:child_process';
-import { createReadStream, readFileSync } from 'node:fs';
-import http from 'node:http';
-import path from 'node:path';
+import { readFileSync } from 'node:fs';
 import { test, before, after } from 'node:test';
 import { createRequire } from 'node:module';
-import { launchChromium, openPage as open, site, standalone, values } from './page_driver.mjs';
+import { launchChromium, openPage as open, serveSite, standalone, values } from './page_driver.mjs';
 
 const require = createRequire(import.meta.url);
 const axePath = require.resolve('axe-core/axe.min.js');
@@ -41,6 +40,31 @@ function nextEvent(page, name) {
     document.getElementById('fField').addEventListener(type,
       (event) => resolve(event.detail ?? {}), { once: true });
   }), name);
+}
+
+// A fresh page from disk, large enough for the whole map, at a device pixel
+// ratio, in a browser that claims `cores` cores: the field window takes a
+// worker a core.
+async function openWithCores(cores, ratio = 1) {
+  const context = await browser.newContext({ offline: true, deviceScaleFactor: ratio,
+    viewport: { width: 1400, height: 1000 } });
+  await context.addInitScript((count) => {
+    Object.defineProperty(Navigator.prototype, 'hardwareConcurrency', { get: () => count });
+  }, cores);
+  const page = await context.newPage();
+  page.on('request', (request) => requests.push(request.url()));
+  await page.goto(standalone);
+  await page.waitForSelector('body[data-ready="true"]');
+  return page;
+}
+
+// "Сохранить…" and one of its formats; the downloaded file's bytes.
+async function saved(page, suffix) {
+  await page.click('#fField-bSave');
+  const [download] = await Promise.all([page.waitForEvent('download'),
+    page.click(`#fField-save-${suffix}`)]);
+  assert.ok(download.suggestedFilename().endsWith(`.${suffix}`), download.suggestedFilename());
+  return readFileSync(await download.path());
 }
 
 // Arms the wait for the next pictures first, then acts, then waits.
@@ -121,31 +145,121 @@ async function cellCentre(page, { column, row }) {
   return { x: origin.x + inside.x, y: origin.y + inside.y, inside };
 }
 
-for (const ratio of [1, 2]) {
-  test(`the map's pixels are the samples' colours at device pixel ratio ${ratio}`, async () => {
-    const context = await browser.newContext({ offline: true, deviceScaleFactor: ratio,
-      viewport: { width: 1400, height: 1000 } });
-    const page = await context.newPage();
-    page.on('request', (request) => requests.push(request.url()));
-    await page.goto(standalone);
-    await page.waitForSelector('body[data-ready="true"]');
-    await picturesAfter(page, () => page.keyboard.press('Control+f'));
-    for (const cell of expected.cells) {
-      const at = await cellCentre(page, cell);
-      const pixel = await page.evaluate(({ x, y }) => {
-        const canvas = document.getElementById('fField-pMap');
-        const scale = canvas.width / canvas.clientWidth;
-        return [...canvas.getContext('2d')
-          .getImageData(Math.floor(x * scale), Math.floor(y * scale), 1, 1).data.slice(0, 3)];
-      }, at.inside);
-      assert.deepEqual(pixel, cell.rgb, `cell ${cell.column}, ${cell.row}`);
-      // The cursor's read-out names the same cell.
-      await page.mouse.move(at.x, at.y);
-      assert.equal(await page.textContent('#fField-lCursor'), cell.text);
-    }
-    await context.close();
-  });
+// The map joined from the workers' shares, at both pixel ratios, and the
+// read-outs of its cells.
+for (const { ratio, cores } of [{ ratio: 1, cores: 2 }, { ratio: 2, cores: 3 }]) {
+  test(`the map's pixels are the samples' colours at device pixel ratio ${ratio}, ${cores} workers`,
+    async () => {
+      const page = await openWithCores(cores, ratio);
+      const shown = await picturesAfter(page, () => page.keyboard.press('Control+f'));
+      assert.equal(shown.workers, cores);
+      for (const cell of expected.cells) {
+        const at = await cellCentre(page, cell);
+        const pixel = await page.evaluate(({ x, y }) => {
+          const canvas = document.getElementById('fField-pMap');
+          const scale = canvas.width / canvas.clientWidth;
+          return [...canvas.getContext('2d')
+            .getImageData(Math.floor(x * scale), Math.floor(y * scale), 1, 1).data.slice(0, 3)];
+        }, at.inside);
+        assert.deepEqual(pixel, cell.rgb, `cell ${cell.column}, ${cell.row}`);
+        // The cursor's read-out names the same cell.
+        await page.mouse.move(at.x, at.y);
+        assert.equal(await page.textContent('#fField-lCursor'), cell.text);
+      }
+      await page.context().close();
+    });
 }
+
+// Every value of the table, both models' maps and the profile, written
+// shortest to the bit: a row joined into the wrong place, or one share's
+// rows missing, shows.
+test('the samples are the same to the bit from one, two and three workers', async () => {
+  const tables = [];
+  for (const cores of [1, 2, 3]) {
+    const page = await openWithCores(cores);
+    const shown = await picturesAfter(page, () => page.keyboard.press('Control+f'));
+    assert.equal(shown.workers, cores);
+    tables.push((await saved(page, 'csv')).toString('utf8'));
+    await page.context().close();
+  }
+  assert.ok(tables[0].startsWith(`${expected.csvHead}\n`), tables[0].slice(0, 200));
+  assert.equal(tables[1], tables[0]);
+  assert.equal(tables[2], tables[0]);
+});
+
+const cursorText = (page) => page.textContent('#fField-lCursor');
+const cursorCell = (column, row) => {
+  const cell = expected.cursorCells.find((c) => c.column === column && c.row === row);
+  assert.ok(cell, `no expected read-out of cell ${column}, ${row}`);
+  return cell;
+};
+
+test('the keys move the cursor over the map and Enter makes its cell the point, as on the desktop',
+  async () => {
+    const page = await openWithCores(2);
+    await picturesAfter(page, () => page.keyboard.press('Control+f'));
+    const middle = (expected.mapCount - 1) / 2;
+    // The focus puts the cursor in the middle; Up is towards larger y.
+    await page.focus('#fField-pMap');
+    assert.equal(await cursorText(page), cursorCell(middle, middle).text);
+    const walk = [
+      { keys: ['ArrowRight', 'ArrowUp'], cell: [middle + 1, middle + 1] },
+      { keys: ['Control+ArrowLeft'], cell: [middle - 9, middle + 1] },
+      { keys: ['Home'], cell: [middle, middle] },
+      // Ten rows a key, held at the edge.
+      { keys: Array(11).fill('Control+ArrowDown'), cell: [middle, 0] },
+    ];
+    for (const step of walk) {
+      for (const key of step.keys) await page.keyboard.press(key);
+      assert.equal(await cursorText(page), cursorCell(...step.cell).text, step.keys.join(' '));
+    }
+    const edge = cursorCell(middle, 0);
+    await picturesAfter(page, () => page.keyboard.press('Enter'));
+    assert.deepEqual(await values(page, ['fField-ex', 'fField-ey', 'fField-ez']),
+      { 'fField-ex': edge.point[0], 'fField-ey': edge.point[1], 'fField-ez': edge.point[2] });
+    assert.equal(await page.inputValue('#fField-eReady'), 'Готов ...');
+    // The new pictures keep the cursor where it was, and the keys go on
+    // from there.
+    assert.equal(await cursorText(page), edge.text);
+    await page.keyboard.press('ArrowRight');
+    assert.equal(await cursorText(page), cursorCell(middle + 1, 0).text);
+    await page.context().close();
+  });
+
+test('the keys move the cursor along the profile and Space makes its point the point', async () => {
+  const page = await openWithCores(2);
+  await picturesAfter(page, () => page.keyboard.press('Control+f'));
+  const [home, left, end] = expected.profileSamples;
+  await page.focus('#fField-pAxis');
+  assert.equal(await cursorText(page), home.text);
+  await page.keyboard.press('ArrowLeft');
+  assert.equal(await cursorText(page), left.text);
+  // Twenty-one strides of ten from just left of the middle run past the end.
+  for (let i = 0; i < 21; ++i) await page.keyboard.press('Control+ArrowRight');
+  assert.equal(await cursorText(page), end.text);
+  await picturesAfter(page, () => page.keyboard.press('Space'));
+  assert.deepEqual(await values(page, ['fField-ex', 'fField-ey', 'fField-ez']),
+    { 'fField-ex': '0', 'fField-ey': '0', 'fField-ez': end.z });
+  await page.context().close();
+});
+
+// As on the desktop, a cursor the mouse left, with the focus elsewhere,
+// is gone: the focus then starts the keys from the middle again.
+test('the mouse leaving the map takes its cursor away', async () => {
+  const page = await openWithCores(2);
+  await picturesAfter(page, () => page.keyboard.press('Control+f'));
+  const cell = expected.cells[2];
+  const at = await cellCentre(page, cell);
+  await page.mouse.move(at.x, at.y);
+  assert.equal(await cursorText(page), cell.text);
+  const title = await page.locator('#fField-titlebar h2').boundingBox();
+  await page.mouse.move(title.x + 20, title.y + title.height / 2);
+  assert.equal(await cursorText(page), '');
+  const middle = (expected.mapCount - 1) / 2;
+  await page.focus('#fField-pMap');
+  assert.equal(await cursorText(page), cursorCell(middle, middle).text);
+  await page.context().close();
+});
 
 test('a click on the map makes its cell the point and computes it', async () => {
   const page = await openPage(browser);
@@ -164,25 +278,20 @@ test('a click on the map makes its cell the point and computes it', async () => 
   const modulus = / \|B\| = (\S+) Тл$/.exec(cell.thinTurnText)[1];
   assert.equal(await page.inputValue('#fField-eBmod'), modulus);
   assert.equal(await page.inputValue('#fField-eReady'), 'Готов ...');
+  // The click put the cursor on the cell, and the new pictures keep it.
+  assert.equal(await cursorText(page), cell.thinTurnText);
   await page.context().close();
 });
 
 test('"Сохранить…" downloads the table, PNG and SVG', async () => {
   const page = await openPage(browser);
   await picturesAfter(page, () => page.keyboard.press('Control+f'));
-  const saved = async (suffix) => {
-    await page.click('#fField-bSave');
-    const [download] = await Promise.all([page.waitForEvent('download'),
-      page.click(`#fField-save-${suffix}`)]);
-    assert.ok(download.suggestedFilename().endsWith(`.${suffix}`), download.suggestedFilename());
-    return readFileSync(await download.path());
-  };
-  const csv = (await saved('csv')).toString('utf8');
+  const csv = (await saved(page, 'csv')).toString('utf8');
   assert.ok(csv.startsWith(`${expected.csvHead}\n`), csv.slice(0, 200));
   assert.equal(csv.split('\n').length - 1, expected.csvLines);
-  const png = await saved('png');
+  const png = await saved(page, 'png');
   assert.deepEqual([...png.subarray(0, 8)], [0x89, 0x50, 0x4e, 0x47, 0x0d, 0x0a, 0x1a, 0x0a]);
-  const svg = (await saved('svg')).toString('utf8');
+  const svg = (await saved(page, 'svg')).toString('utf8');
   assert.match(svg, /^<svg xmlns="http:\/\/www\.w3\.org\/2000\/svg"[^>]*>.*<image [^>]*href="data:image\/png;base64,/s);
   await page.context().close();
 });
@@ -248,20 +357,45 @@ test('a second "Расчет" during the map cancels the first; figures', async 
   });
   assert.equal(await page.evaluate(() => window.shownPictures), 2);
   console.log(`# field window: one "Расчет" ${calculation.toFixed(1)} ms to its read-outs; ` +
-    `profile and 201 × 201 map ${timed.milliseconds.toFixed(0)} ms in the worker ` +
-    `(${opened.milliseconds.toFixed(0)} ms at the first opening, the worker's start included)`);
+    `profile and 201 × 201 map ${timed.milliseconds.toFixed(0)} ms on ${timed.workers} workers ` +
+    `(${opened.milliseconds.toFixed(0)} ms at the first opening, the workers' start included)`);
+  await page.context().close();
+});
+
+// The map of the plane z = 0 cancelled by the one of y = 0, on two workers.
+// The map's cursor, in the middle, says what each new picture shows as it
+// comes: had a share of the cancelled map come through, or been joined with
+// the new one's, a picture would name the plane z = 0, or none would come.
+test('a map cancelled by a new "Расчет" leaves no picture of its own', async () => {
+  const page = await openWithCores(2);
+  await picturesAfter(page, () => page.keyboard.press('Control+f'));
+  await page.focus('#fField-pMap');
+  await page.evaluate(() => {
+    window.readOuts = [];
+    window.cancelledMaps = 0;
+    const panel = document.getElementById('fField');
+    panel.addEventListener('tolvex:pictures', () => {
+      window.readOuts.push(document.getElementById('fField-lCursor').textContent);
+    });
+    panel.addEventListener('tolvex:sampling-cancelled', () => { window.cancelledMaps += 1; });
+  });
+  await picturesAfter(page, () => page.evaluate(() => {
+    document.getElementById('fField-bCalc').click();
+    document.getElementById('fField-rbPlaneY0').click();
+    document.getElementById('fField-bCalc').click();
+  }));
+  // One more round, which would have come after any left of the others.
+  await picturesAfter(page, () => page.click('#fField-bCalc'));
+  const { readOuts, cancelledMaps } = await page.evaluate(() => ({
+    readOuts: window.readOuts, cancelledMaps: window.cancelledMaps }));
+  assert.equal(cancelledMaps, 2);
+  assert.equal(readOuts.length, 2, readOuts.join('\n'));
+  for (const text of readOuts) assert.match(text, /^x = 0 мм, y = 0, z = 0 мм: \|B\| = /);
   await page.context().close();
 });
 
 test('the pages sample in their workers with nothing from a network, hosted or from disk', async () => {
-  const server = http.createServer((request, response) => {
-    const file = path.join(site, path.normalize(new URL(request.url, 'http://x').pathname));
-    const types = { '.html': 'text/html', '.js': 'text/javascript', '.wasm': 'application/wasm' };
-    response.setHeader('Content-Type', types[path.extname(file)] ?? 'application/octet-stream');
-    createReadStream(file).on('error', () => response.writeHead(404).end()).pipe(response);
-  });
-  await new Promise((resolve) => server.listen(0, '127.0.0.1', resolve));
-  const origin = `http://127.0.0.1:${server.address().port}`;
+  const { origin, close } = await serveSite();
   const context = await browser.newContext();
   const page = await context.newPage();
   await page.goto(`${origin}/index.html`);
@@ -270,7 +404,7 @@ test('the pages sample in their workers with nothing from a network, hosted or f
   assert.equal(await page.inputValue('#fField-eBz'), '1.33E-0005');
   assert.equal(await page.isDisabled('#fField-bSave'), false);
   await context.close();
-  server.close();
+  await close();
   // Whatever the pages from disk asked for, they asked nothing of a network.
   assert.deepEqual(requests.filter((url) => !/^(file|data|blob):/.test(url)), []);
 });

@@ -1,5 +1,8 @@
-// What the page's tests share: Debian's headless chromium, offline, and the
-// page opened from disk and ready.
+// What the page's tests share: Debian's headless chromium, offline, the
+// page opened from disk and ready, and the folder served as a web host
+// would.
+import { createReadStream } from 'node:fs';
+import http from 'node:http';
 import path from 'node:path';
 import { pathToFileURL } from 'node:url';
 import { createRequire } from 'node:module';
@@ -33,4 +36,20 @@ export async function openPage(browser, locale = 'en-US', url = standalone, requ
 export async function values(page, ids) {
   return page.evaluate((list) =>
     Object.fromEntries(list.map((id) => [id, document.getElementById(id).value])), ids);
+}
+
+// The folder served over HTTP on a free port of 127.0.0.1, as any static
+// host serves it (.wasm as application/wasm); `close()` stops the server.
+export async function serveSite() {
+  const types = { '.html': 'text/html', '.js': 'text/javascript', '.wasm': 'application/wasm' };
+  const server = http.createServer((request, response) => {
+    const file = path.join(site, path.normalize(new URL(request.url, 'http://x').pathname));
+    response.setHeader('Content-Type', types[path.extname(file)] ?? 'application/octet-stream');
+    createReadStream(file).on('error', () => response.writeHead(404).end()).pipe(response);
+  });
+  await new Promise((resolve) => server.listen(0, '127.0.0.1', resolve));
+  return {
+    origin: `http://127.0.0.1:${server.address().port}`,
+    close: () => new Promise((resolve) => server.close(resolve)),
+  };
 }

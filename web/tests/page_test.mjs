@@ -4,13 +4,12 @@
 // Needs the packages of package-lock.json (web/tests/CMakeLists.txt
 // installs them) and /usr/bin/chromium.
 import assert from 'node:assert/strict';
-import { readFileSync, createReadStream } from 'node:fs';
-import http from 'node:http';
+import { readFileSync } from 'node:fs';
 import path from 'node:path';
 import { test, before, after } from 'node:test';
 import zlib from 'node:zlib';
 import { createRequire } from 'node:module';
-import { launchChromium, openPage as open, site, values } from './page_driver.mjs';
+import { launchChromium, openPage as open, serveSite, site, values } from './page_driver.mjs';
 
 const require = createRequire(import.meta.url);
 const axePath = require.resolve('axe-core/axe.min.js');
@@ -312,14 +311,7 @@ test('the page passes the accessibility checks', async () => {
 });
 
 test('the hosted page loads its module from the server, nothing else', async () => {
-  const server = http.createServer((request, response) => {
-    const file = path.join(site, path.normalize(new URL(request.url, 'http://x').pathname));
-    const types = { '.html': 'text/html', '.js': 'text/javascript', '.wasm': 'application/wasm' };
-    response.setHeader('Content-Type', types[path.extname(file)] ?? 'application/octet-stream');
-    createReadStream(file).on('error', () => response.writeHead(404).end()).pipe(response);
-  });
-  await new Promise((resolve) => server.listen(0, '127.0.0.1', resolve));
-  const origin = `http://127.0.0.1:${server.address().port}`;
+  const { origin, close } = await serveSite();
   const context = await browser.newContext();
   const page = await context.newPage();
   const asked = [];
@@ -331,7 +323,7 @@ test('the hosted page loads its module from the server, nothing else', async () 
   assert.deepEqual(asked.filter((url) => !url.startsWith('data:')).sort(),
     [`${origin}/index.html`, `${origin}/tolvex.js`, `${origin}/tolvex.wasm`]);
   await context.close();
-  server.close();
+  await close();
 });
 
 test('figures: one "Расчет", start-up, size', async () => {
