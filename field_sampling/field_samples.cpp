@@ -3,10 +3,12 @@
 namespace tolvex {
 
 std::optional<FieldSamples> SampleField(const CoilModel& coil, MapPlane plane,
-                                        const CancelFlag& cancelled, int threads) {
+                                        const CancelFlag& cancelled, int threads,
+                                        int mapHalfCount) {
   std::optional<AxisProfile> profile = SampleAxis(coil, DefaultProfileLine(coil), cancelled);
   if (!profile) return std::nullopt;
-  std::optional<PlaneMap> map = SamplePlane(coil, plane, DefaultMapLine(coil), cancelled, threads);
+  std::optional<PlaneMap> map =
+      SamplePlane(coil, plane, DefaultMapLine(coil, mapHalfCount), cancelled, threads);
   if (!map) return std::nullopt;
   FieldSamples samples{coil, std::move(*profile), std::move(*map), std::nullopt, std::nullopt, {},
                        {}};

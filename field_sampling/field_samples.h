@@ -23,8 +23,10 @@ struct FieldSamples {
 };
 
 // Everything the window draws for one coil, on the calling thread and as
-// many more as `threads` asks for the map; nothing once `cancelled` is set.
+// many more as `threads` asks for the map, the map at 2 * mapHalfCount + 1
+// points each way; nothing once `cancelled` is set.
 std::optional<FieldSamples> SampleField(const CoilModel& coil, MapPlane plane,
-                                        const CancelFlag& cancelled, int threads = 1);
+                                        const CancelFlag& cancelled, int threads = 1,
+                                        int mapHalfCount = kMapHalfCount);
 
 }  // namespace tolvex
