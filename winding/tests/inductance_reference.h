@@ -91,10 +91,12 @@ inline Rule GaussLegendre(int n) {
 }
 
 // Neumann's double line integral of 1/distance for two parallel segments
-// [-p, p] and [-q, q] whose lines lie rho apart: the four ends combined.
+// [-p, p] and [-q, q] whose lines lie rho apart: the four ends combined,
+// phi(p + q) - phi(p - q) - phi(q - p) + phi(-p - q). phi is even, so the
+// ends pair off and each pair takes one arcsinh, most of the time spent.
 inline Wide ParallelSegments(const Wide& p, const Wide& q, const Wide& rho) {
   const auto phi = [&rho](const Wide& w) { return w * Asinh(w / rho) - Sqrt(w * w + rho * rho); };
-  return phi(p + q) - phi(p - q) - phi(q - p) + phi(Wide(0) - p - q);
+  return Wide(2) * (phi(p + q) - phi(p - q));
 }
 
 // Grover's mutual inductance of coaxial rectangles with half-sides (a1, b1)
