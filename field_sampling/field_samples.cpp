@@ -2,8 +2,8 @@
 
 namespace tolvex {
 
-SampleLines DefaultLines(const CoilModel& coil) {
-  return {DefaultProfileLine(coil), DefaultMapLine(coil)};
+SampleLines DefaultLines(const CoilModel& coil, int mapHalfCount) {
+  return {DefaultProfileLine(coil), DefaultMapLine(coil, mapHalfCount)};
 }
 
 std::optional<FieldSamples> SampleField(const CoilModel& coil, MapPlane plane,

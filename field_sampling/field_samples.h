@@ -28,8 +28,9 @@ struct SampleLines {
   SampleLine profile;
   SampleLine map;
 };
-// The window's: DefaultProfileLine and DefaultMapLine.
-SampleLines DefaultLines(const CoilModel& coil);
+// The window's: DefaultProfileLine and DefaultMapLine, the map at
+// 2 * mapHalfCount + 1 points each way.
+SampleLines DefaultLines(const CoilModel& coil, int mapHalfCount = kMapHalfCount);
 
 // Everything the window draws for one coil, on the calling thread and as
 // many more as `threads` asks for the map; nothing once `cancelled` is set.

@@ -12,10 +12,8 @@ namespace tolvex {
 
 namespace {
 
-// How many points an axis samples each way from the centre, and a plane
-// across and up each way.
+// How many points an axis samples each way from the centre.
 constexpr int kProfileHalfCount = 200;
-constexpr int kMapHalfCount = 100;
 
 bool Cancelled(const CancelFlag& cancelled) { return cancelled.load(std::memory_order_relaxed); }
 
@@ -84,8 +82,8 @@ SampleLine DefaultProfileLine(const CoilModel& model) {
   return {(Ext(LargerOuterSize(model)) * 3).value(), kProfileHalfCount};
 }
 
-SampleLine DefaultMapLine(const CoilModel& model) {
-  return {LargerOuterSize(model), kMapHalfCount};
+SampleLine DefaultMapLine(const CoilModel& model, int halfCount) {
+  return {LargerOuterSize(model), halfCount};
 }
 
 std::optional<AxisProfile> SampleAxis(const CoilModel& model, SampleLine z,

@@ -49,9 +49,12 @@ struct SampleLine {
 long double LargerOuterSize(const CoilModel& model);
 // Along the axis three times the larger outer size each way, at 401 points.
 SampleLine DefaultProfileLine(const CoilModel& model);
+// How many points a plane's map has across and up each way from the centre
+// in the windows: 201 x 201 in all.
+inline constexpr int kMapHalfCount = 100;
 // Across a plane the larger outer size each way (twice the coil's size),
-// at 201 x 201 points.
-SampleLine DefaultMapLine(const CoilModel& model);
+// at 2 * halfCount + 1 points each way.
+SampleLine DefaultMapLine(const CoilModel& model, int halfCount = kMapHalfCount);
 
 // Bz and |B| along the axis x = y = 0, for both models.
 struct AxisProfile {

@@ -39,10 +39,11 @@ void BackgroundSampling::request(const CoilModel& coil, MapPlane plane) {
   cancelRunning_ = std::make_shared<CancelFlag>(false);
   pending_ = true;
   pool_.start([this, coil, plane, cancelled = cancelRunning_, generation = generation_,
-               threads = mapThreads_] {
+               threads = mapThreads_, halfCount = mapHalfCount_] {
     // The mode belongs to each thread; the x87 steps round as it says.
     SetArithmeticMode();
-    std::optional<FieldSamples> samples = SampleField(coil, plane, *cancelled, threads);
+    std::optional<FieldSamples> samples =
+        SampleField(coil, plane, DefaultLines(coil, halfCount), *cancelled, threads);
     if (!samples) return;
     auto shared = std::make_shared<const FieldSamples>(std::move(*samples));
     QMetaObject::invokeMethod(

@@ -24,6 +24,9 @@ class BackgroundSampling : public QObject {
   bool busy() const { return pending_; }
   // How many threads share the map's rows; the samples are the same for any.
   void setMapThreads(int threads) { mapThreads_ = threads; }
+  // A coarser map than the window's 201 x 201, for the tests of how it is
+  // drawn: the winding's field at every point is most of their time.
+  void setMapHalfCount(int halfCount) { mapHalfCount_ = halfCount; }
 
  signals:
   void sampled(std::shared_ptr<const FieldSamples> samples);
@@ -36,6 +39,7 @@ class BackgroundSampling : public QObject {
   quint64 generation_ = 0;
   bool pending_ = false;
   int mapThreads_;
+  int mapHalfCount_ = kMapHalfCount;
 };
 
 }  // namespace tolvex

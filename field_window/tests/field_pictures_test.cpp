@@ -102,10 +102,10 @@ class FieldPicturesTest : public QObject {
     const QPointF origin = map->mapTo(f.window.get(), QPoint(0, 0));
     const QRectF area(QPointF(0, 0), QSizeF(map->size()));
     const int n = samples->map.line.count();
-    // Cells away from the lines drawn over the map (the turn, the winding,
-    // the point at the centre).
-    for (const QPoint cell : {QPoint(75, 80), QPoint(30, 170), QPoint(3, 3), QPoint(n - 4, 50),
-                              QPoint(140, 120), QPoint(120, 60)}) {
+    // Cells away from the lines drawn over the map (the turn and the
+    // winding through the cells 10 and 30, the point at the centre).
+    for (const QPoint cell : {QPoint(15, 16), QPoint(6, 34), QPoint(1, 1), QPoint(n - 4, 10),
+                              QPoint(28, 24), QPoint(24, 12)}) {
       const QRectF rect = map->cellRect(area, cell);
       const FieldValue& v = samples->map.at(cell.x(), cell.y(), model);
       const QColor want = ToQColor(plot::ColourAt(range->position(v.Bmod)));
@@ -205,8 +205,10 @@ class FieldPicturesTest : public QObject {
                        .arg(bz(FieldModel::ThinTurn), bz(FieldModel::Winding)));
   }
 
+  // On the window's own map, 201 x 201: the cursor's first step from the
+  // centre is 10.1 mm.
   void theCursorSaysWhereItIsAndWhatIsThere() {
-    FieldWindowFixture f;
+    FieldWindowFixture f(MapSize::TheWindows);
     QVERIFY(f.calculateAndWaitForPictures());
     auto* map = f.find<MapPlot>("pMap");
     map->setFocus();
@@ -251,7 +253,7 @@ class FieldPicturesTest : public QObject {
     const QRectF area(QPointF(0, 0), QSizeF(map->size()));
     // Off both diagonals and off the middle, so that no mix-up of across
     // and up, nor a mirror, lands on the same point.
-    const QPoint cell(150, 60);
+    const QPoint cell(30, 12);
     QTest::mouseClick(map, Qt::LeftButton, {}, map->cellRect(area, cell).center().toPoint());
     const SampleLine& line = f.window->samples()->map.line;
     const QString up = QString::fromStdString(FormatResult(line.at(cell.y())));
@@ -360,8 +362,10 @@ class FieldPicturesTest : public QObject {
   }
 
   // Requests in quick succession: only the last one's pictures are shown.
+  // The window's own map takes long enough that the first is still running
+  // when the next comes.
   void aNewRequestCancelsTheRunningOne() {
-    FieldWindowFixture f;
+    FieldWindowFixture f(MapSize::TheWindows);
     QSignalSpy shown(f.window.get(), &FieldWindow::picturesShown);
     for (const char* z : {"0.1", "0.2", "0.3"}) {
       f.edit("ez")->setText(QLatin1String(z));

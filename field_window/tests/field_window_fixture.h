@@ -7,6 +7,7 @@
 #include <QTest>
 #include <memory>
 
+#include "background_sampling.h"
 #include "fake_form.h"
 #include "field_window.h"
 #include "number_text.h"
@@ -18,13 +19,21 @@ namespace tolvex::test {
 // enough for the winding's map.
 inline constexpr int kPicturesTimeout = 600000;
 
+// The map a test draws unless it looks at the window's own: 41 x 41 cells,
+// each some ten pixels wide, show every fault of the drawing, the cursor
+// and the clicks that the window's 201 x 201 show, for a twentieth of the
+// winding's field computations, which were most of these tests' time.
+inline constexpr int kCoarseMapHalfCount = 20;
+enum class MapSize { Coarse, TheWindows };
+
 // A shown field window over a plain record of the coil's texts, as the main
 // window starts, with "." as the separator.
 class FieldWindowFixture {
  public:
-  FieldWindowFixture() {
+  explicit FieldWindowFixture(MapSize map = MapSize::Coarse) {
     LoadDecimalMarkFrom(".");
     window = std::make_unique<FieldWindow>(coil);
+    if (map == MapSize::Coarse) sampling().setMapHalfCount(kCoarseMapHalfCount);
     window->show();
     QApplication::setActiveWindow(window.get());
     if (!QTest::qWaitForWindowActive(window.get())) qWarning("field window did not become active");
@@ -37,6 +46,11 @@ class FieldWindowFixture {
     return widget;
   }
   QLineEdit* edit(const char* name) const { return find<QLineEdit>(name); }
+  BackgroundSampling& sampling() const {
+    auto* sampling = window->findChild<BackgroundSampling*>();
+    if (!sampling) qFatal("the field window samples nowhere");
+    return *sampling;
+  }
   QString text(const char* name) const { return edit(name)->text(); }
 
   // "Расчет", and the pictures it starts.

@@ -59,12 +59,6 @@ void SpoilInput(FieldWindowFixture& f, bool byCheck) {
   }
 }
 
-BackgroundSampling& Sampling(const FieldWindowFixture& f) {
-  auto* sampling = f.window->findChild<BackgroundSampling*>();
-  if (!sampling) qFatal("the field window samples nowhere");
-  return *sampling;
-}
-
 // No picture on show and none to save.
 void ExpectNoPictures(const FieldWindowFixture& f) {
   QVERIFY(!f.window->samples());
@@ -198,7 +192,7 @@ class FieldWindowTest : public QObject {
     QCOMPARE(f.text("eReady"), status);
     ExpectNoPictures(f);
     f.find<QRadioButton>("rbPlaneY0")->click();
-    QVERIFY(!Sampling(f).busy());
+    QVERIFY(!f.sampling().busy());
     ExpectNoPictures(f);
     QVERIFY(f.find<QLabel>("lCursor")->text().isEmpty());
   }
@@ -212,17 +206,17 @@ class FieldWindowTest : public QObject {
     FieldWindowFixture f;
     QSignalSpy shown(f.window.get(), &FieldWindow::picturesShown);
     f.window->bCalcClick();
-    QVERIFY(Sampling(f).busy());
+    QVERIFY(f.sampling().busy());
     // The sampling has ended and its pictures wait in the event queue: the
     // failing "Расчет" comes in just before they are handed over.
     RunBeforeQueuedCall failFirst([&] {
       SpoilInput(f, byCheck);
       f.window->bCalcClick();
     });
-    Sampling(f).installEventFilter(&failFirst);
+    f.sampling().installEventFilter(&failFirst);
     QTRY_VERIFY_WITH_TIMEOUT(failFirst.done(), kPicturesTimeout);
     QCOMPARE(f.text("eReady"), status);
-    QVERIFY(!Sampling(f).busy());
+    QVERIFY(!f.sampling().busy());
     QCOMPARE(shown.count(), 0);
     ExpectNoPictures(f);
   }

@@ -76,7 +76,10 @@ class WindingFormTest : public ::testing::TestWithParam<char> {
 
   // Every read-out as FormatResult writes the design that the commands give
   // for the same coil, source and inputs; the status line as expected.
-  void ExpectTheDesign(const std::string& status) {
+  void ExpectTheDesign(const std::string& status) { ExpectReadOuts(DesignReadOuts(), status); }
+
+  // The read-outs' texts of that design, empty where it has no figure.
+  std::map<WindingEdit, std::string> DesignReadOuts() const {
     FakeForm reference = coil;
     reference.source = view.source;
     reference.SetText(Edit::Source1, view.Text(WindingEdit::Source1));
@@ -87,7 +90,6 @@ class WindingFormTest : public ::testing::TestWithParam<char> {
         ParseNumber(view.Text(WindingEdit::TCR)), ParseNumber(view.Text(WindingEdit::Heat)),
         ParseNumber(view.Text(WindingEdit::Tmax))};
     const WindingDesign design = ComputeWindingDesign(model, view.source, inputs);
-    EXPECT_EQ(view.Text(WindingEdit::Ready), status);
     std::map<WindingEdit, long double> expected = {{WindingEdit::B0w, design.field.B0},
                                                    {WindingEdit::L, design.inductance.L},
                                                    {WindingEdit::Tau, design.inductance.tau},
@@ -104,10 +106,19 @@ class WindingFormTest : public ::testing::TestWithParam<char> {
                        {WindingEdit::Imax, h->allowedCurrent},
                        {WindingEdit::Umax, h->allowedVoltage}});
     }
+    std::map<WindingEdit, std::string> texts;
     for (WindingEdit edit : kWindingReadOuts) {
-      SCOPED_TRACE(WindingEditName(edit));
       const auto value = expected.find(edit);
-      EXPECT_EQ(view.Text(edit), value == expected.end() ? "" : FormatResult(value->second));
+      texts[edit] = value == expected.end() ? "" : FormatResult(value->second);
+    }
+    return texts;
+  }
+
+  void ExpectReadOuts(const std::map<WindingEdit, std::string>& texts, const std::string& status) {
+    EXPECT_EQ(view.Text(WindingEdit::Ready), status);
+    for (const auto& [edit, text] : texts) {
+      SCOPED_TRACE(WindingEditName(edit));
+      EXPECT_EQ(view.Text(edit), text);
     }
   }
 
@@ -248,11 +259,13 @@ const FailureCase kFailures[] = {
 class WindingFailureTest : public WindingFormTest {};
 
 // Every failure empties the read-outs of the last success and shows its
-// text in the status line, and the next "Расчет" computes again.
+// text in the status line, and the next "Расчет" computes again: the same
+// design each time, since the same good inputs come back.
 TEST_P(WindingFailureTest, ShowsTheFailureInTheStatusLine) {
   Open();
   CalculateWinding(view, coil);
   ASSERT_EQ(view.Text(WindingEdit::Ready), "Готов ...");
+  const std::map<WindingEdit, std::string> design = DesignReadOuts();
   for (const FailureCase& c : kFailures) {
     SCOPED_TRACE(c.name);
     const FakeForm good = coil;
@@ -268,7 +281,7 @@ TEST_P(WindingFailureTest, ShowsTheFailureInTheStatusLine) {
     coil = good;
     view = goodView;
     CalculateWinding(view, coil);
-    ExpectTheDesign("Готов ...");
+    ExpectReadOuts(design, "Готов ...");
   }
 }
 

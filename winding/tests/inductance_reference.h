@@ -11,14 +11,12 @@
 // and for each s1 the (s2, u) plane around the singular point (s1, 0),
 // where the two turns coincide, by corner-blown-up product rules.
 
-#include <cstdint>
-// <cstdint> first: it makes MPFR declare its uintmax_t functions.
-#include <mpfr.h>
-
 #include <cmath>
 #include <functional>
 #include <numbers>
 #include <vector>
+
+#include "fixed_precision.h"
 
 namespace tolvex::test {
 
@@ -28,24 +26,12 @@ namespace tolvex::test {
 class Wide {
  public:
   static constexpr mpfr_prec_t kBits = 128;
-  Wide(double v = 0) {  // NOLINT: numbers mix freely
-    mpfr_init2(x_, kBits);
-    mpfr_set_d(x_, v, MPFR_RNDN);
-  }
+  Wide(double v = 0) { mpfr_set_d(x_.get(), v, MPFR_RNDN); }  // NOLINT: numbers mix freely
   static Wide Of(long double v) {
     Wide b;
-    mpfr_set_ld(b.x_, v, MPFR_RNDN);
+    mpfr_set_ld(b.x_.get(), v, MPFR_RNDN);
     return b;
   }
-  Wide(const Wide& o) {
-    mpfr_init2(x_, kBits);
-    mpfr_set(x_, o.x_, MPFR_RNDN);
-  }
-  Wide& operator=(const Wide& o) {
-    mpfr_set(x_, o.x_, MPFR_RNDN);
-    return *this;
-  }
-  ~Wide() { mpfr_clear(x_); }
 
   friend Wide operator+(const Wide& a, const Wide& b) { return Apply(mpfr_add, a, b); }
   friend Wide operator-(const Wide& a, const Wide& b) { return Apply(mpfr_sub, a, b); }
@@ -56,23 +42,25 @@ class Wide {
   friend Wide Log(const Wide& a) { return Apply1(mpfr_log, a); }
   friend Wide Atan(const Wide& a) { return Apply1(mpfr_atan, a); }
   friend Wide Abs(const Wide& a) { return Apply1(mpfr_abs, a); }
-  friend bool operator<(const Wide& a, const Wide& b) { return mpfr_less_p(a.x_, b.x_) != 0; }
-  long double ToLongDouble() const { return mpfr_get_ld(x_, MPFR_RNDN); }
+  friend bool operator<(const Wide& a, const Wide& b) {
+    return mpfr_less_p(a.x_.get(), b.x_.get()) != 0;
+  }
+  long double ToLongDouble() const { return mpfr_get_ld(x_.get(), MPFR_RNDN); }
 
  private:
   using Binary = int (*)(mpfr_ptr, mpfr_srcptr, mpfr_srcptr, mpfr_rnd_t);
   using Unary = int (*)(mpfr_ptr, mpfr_srcptr, mpfr_rnd_t);
   static Wide Apply(Binary f, const Wide& a, const Wide& b) {
     Wide r;
-    f(r.x_, a.x_, b.x_, MPFR_RNDN);
+    f(r.x_.get(), a.x_.get(), b.x_.get(), MPFR_RNDN);
     return r;
   }
   static Wide Apply1(Unary f, const Wide& a) {
     Wide r;
-    f(r.x_, a.x_, MPFR_RNDN);
+    f(r.x_.get(), a.x_.get(), MPFR_RNDN);
     return r;
   }
-  mpfr_t x_;
+  FixedPrecision<kBits> x_;
 };
 
 // Gauss-Legendre nodes and weights on [0, 1], found by Newton's method on
@@ -103,16 +91,18 @@ inline Rule GaussLegendre(int n) {
 }
 
 // Neumann's double line integral of 1/distance for two parallel segments
-// [-p, p] and [-q, q] whose lines lie rho apart: the four ends combined.
+// [-p, p] and [-q, q] whose lines lie rho apart: the four ends combined,
+// phi(p + q) - phi(p - q) - phi(q - p) + phi(-p - q). phi is even, so the
+// ends pair off and each pair takes one arcsinh, most of the time spent.
 inline Wide ParallelSegments(const Wide& p, const Wide& q, const Wide& rho) {
   const auto phi = [&rho](const Wide& w) { return w * Asinh(w / rho) - Sqrt(w * w + rho * rho); };
-  return phi(p + q) - phi(p - q) - phi(q - p) + phi(Wide(0) - p - q);
+  return Wide(2) * (phi(p + q) - phi(p - q));
 }
 
 // Grover's mutual inductance of coaxial rectangles with half-sides (a1, b1)
 // and (a2, b2), u apart along the axis, per unit mu0/(4 pi).
 inline Wide CoaxialRectangles(const Wide& a1, const Wide& b1, const Wide& a2, const Wide& b2,
-                             const Wide& u) {
+                              const Wide& u) {
   const auto distance = [&u](const Wide& d) { return Sqrt(d * d + u * u); };
   const Wide alongX =
       ParallelSegments(a1, a2, distance(b1 - b2)) - ParallelSegments(a1, a2, distance(b1 + b2));
@@ -124,7 +114,7 @@ inline Wide CoaxialRectangles(const Wide& a1, const Wide& b1, const Wide& a2, co
 // The integral of f over [0, w] x [0, h], f singular at the origin: a
 // corner-blown-up block, and strips doubling away from it.
 inline Wide CornerIntegral(const Rule& r, const Wide& w, const Wide& h,
-                          const std::function<Wide(const Wide&, const Wide&)>& f) {
+                           const std::function<Wide(const Wide&, const Wide&)>& f) {
   if (Wide(2) * w < h)
     return CornerIntegral(r, h, w, [&f](const Wide& y, const Wide& x) { return f(x, y); });
   const auto block = [&](const Wide& bw) {
@@ -157,7 +147,7 @@ inline Wide CornerIntegral(const Rule& r, const Wide& w, const Wide& h,
 // The inductance per turn squared, in units of mu0/(4 pi): the average of
 // the filaments' mutual inductance over every pair of points of the section.
 inline Wide PairAverage(long double a1In, long double b1In, long double tIn, long double hIn,
-                       int outerNodes, int innerNodes) {
+                        int outerNodes, int innerNodes) {
   const Wide a1 = Wide::Of(a1In), b1 = Wide::Of(b1In), t = Wide::Of(tIn), h = Wide::Of(hIn);
   const Rule outer = GaussLegendre(outerNodes), inner = GaussLegendre(innerNodes);
   Wide total = 0;

@@ -168,6 +168,13 @@ void AddSpecial(std::vector<Special>& specials, const Special& added) {
   specials.push_back(added);
 }
 
+// A cut within a hair of one already made is that one.
+Big Snapped(const std::vector<Big>& cuts, const Big& v, const Big& hair) {
+  for (const auto& c : cuts)
+    if (abs(v - c) < hair) return c;
+  return v;
+}
+
 void Insert(std::vector<Big>& cuts, const Big& v) {
   for (const auto& c : cuts)
     if (Equal(c, v)) return;
@@ -207,16 +214,24 @@ BigVector ReferenceAverage(const ReferenceWinding& w, const BigVector& point,
   // Each side's depth through the point, clamped to the winding: S1, S2, S3, S4.
   const Big depths[4] = {-point[1] - w.b1 / 2, point[0] - w.a1 / 2, point[1] - w.b1 / 2,
                          -point[0] - w.a1 / 2};
-  const Big zNear = Clamp(point[2], -halfH, halfH);
+  const Big size = w.depth > w.height ? w.depth : w.height;
+  // The point is given in the extended format, so one meant to lie on a
+  // face, an edge or a 45-degree plane of the copper may sit some 1e-21 m
+  // off it. Closer than this hair, a depth or a height is the cut already
+  // there and a turn passes through the point: else a sliver that thin, or
+  // a cell graded towards a turn that near, would be halved some seventy
+  // times, for a share of the average far below the reference's error.
+  const Big hair = size * Big(1e-18L);
   std::vector<Big> sCuts{0, w.depth}, zCuts{-halfH, halfH};
+  const Big zNear = Snapped(zCuts, Clamp(point[2], -halfH, halfH), hair);
   std::vector<Special> specials;
-  const Big closeEnough = (w.depth > w.height ? w.depth : w.height) * 2;
+  const Big closeEnough = size * 2;
   for (int k = 0; k < 4; ++k) {
-    const Big s = Clamp(depths[k], 0, w.depth);
+    const Big s = Snapped(sCuts, Clamp(depths[k], 0, w.depth), hair);
     const auto c = TurnCorners(w, s, zNear);
     const Big near = DistanceToSegment(c[k], c[(k + 1) % 4], point);
     if (!(near < closeEnough)) continue;
-    AddSpecial(specials, {s, zNear, near});
+    AddSpecial(specials, {s, zNear, near < hair ? Big(0) : near});
     Insert(sCuts, s);
     Insert(zCuts, zNear);
   }
