@@ -13,14 +13,19 @@ namespace {
 // winding's field costs tens of microseconds a point.
 int MapThreads() { return std::clamp(QThread::idealThreadCount(), 1, 8); }
 
+// Read and set on the user-interface thread only, as the samplings are made.
+int defaultMapHalfCount = kMapHalfCount;
+
 }  // namespace
 
 BackgroundSampling::BackgroundSampling(QObject* parent)
-    : QObject(parent), mapThreads_(MapThreads()) {
+    : QObject(parent), mapThreads_(MapThreads()), mapHalfCount_(defaultMapHalfCount) {
   // One request at a time: a cancelled request ends at its next row, and
   // the new one waits for that rather than sharing the cores with it.
   pool_.setMaxThreadCount(1);
 }
+
+void BackgroundSampling::setDefaultMapHalfCount(int halfCount) { defaultMapHalfCount = halfCount; }
 
 BackgroundSampling::~BackgroundSampling() {
   cancel();

@@ -27,6 +27,10 @@ class BackgroundSampling : public QObject {
   // A coarser map than the window's 201 x 201, for the tests of how it is
   // drawn: the winding's field at every point is most of their time.
   void setMapHalfCount(int halfCount) { mapHalfCount_ = halfCount; }
+  // The same for every sampling made from now on, for the tests of the
+  // windows that make their field window themselves: under emulation the
+  // window's own map costs minutes a test. The program never sets it.
+  static void setDefaultMapHalfCount(int halfCount);
 
  signals:
   void sampled(std::shared_ptr<const FieldSamples> samples);
@@ -39,7 +43,7 @@ class BackgroundSampling : public QObject {
   quint64 generation_ = 0;
   bool pending_ = false;
   int mapThreads_;
-  int mapHalfCount_ = kMapHalfCount;
+  int mapHalfCount_;
 };
 
 }  // namespace tolvex

@@ -11,6 +11,7 @@
 #include <QTest>
 
 #include "arithmetic_mode.h"
+#include "background_sampling.h"
 #include "enter_presses.h"
 #include "extended_literal.h"
 #include "field_window.h"
@@ -61,7 +62,12 @@ class FieldWindowOpeningTest : public QObject {
   Q_OBJECT
 
  private slots:
-  void initTestCase() { SetArithmeticMode(); }
+  // These tests look at how the windows open and keep in step, not at the
+  // map, whose 201 x 201 points of the winding cost minutes under qemu.
+  void initTestCase() {
+    SetArithmeticMode();
+    BackgroundSampling::setDefaultMapHalfCount(10);
+  }
 
   // Nothing of it is made until it is asked for.
   void theFieldWindowIsMadeOnlyWhenFirstOpened() {
