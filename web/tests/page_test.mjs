@@ -272,7 +272,11 @@ test('"Выход" closes the window where the browser lets it, else says so', a
   ]);
   await popup.waitForSelector('body[data-ready="true"]');
   const closed = popup.waitForEvent('close');
-  await popup.click('#bbExit');
+  // The click may still be under way in Playwright when the page it clicked
+  // is gone: that is the click working, not failing.
+  await popup.click('#bbExit', { noWaitAfter: true }).catch((error) => {
+    if (!popup.isClosed()) throw error;
+  });
   await closed;
   await opener.context().close();
 });
