@@ -272,11 +272,10 @@ test('"Выход" closes the window where the browser lets it, else says so', a
   ]);
   await popup.waitForSelector('body[data-ready="true"]');
   const closed = popup.waitForEvent('close');
-  // The click may still be under way in Playwright when the page it clicked
-  // is gone: that is the click working, not failing.
-  await popup.click('#bbExit', { noWaitAfter: true }).catch((error) => {
-    if (!popup.isClosed()) throw error;
-  });
+  // Playwright may still be finishing the click when the page it clicked is
+  // gone, and report that as an error: the test asks for the close itself,
+  // which a click that failed otherwise never brings.
+  popup.click('#bbExit', { noWaitAfter: true }).catch(() => {});
   await closed;
   await opener.context().close();
 });
