@@ -135,7 +135,8 @@ const tolvexPanels = (() => {
     document.addEventListener('pointerdown', (event) => {
       if (!menu.contains(event.target)) menu.hide(false);
     }, true);
-    document.body.append(menu);
+    // Inside the main window's landmark: the menu is its own.
+    document.querySelector('main').append(menu);
     return menu;
   }
 
