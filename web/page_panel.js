@@ -1,10 +1,10 @@
 'use strict';
 // What the windows besides the main one share on the page. Each is a panel
-// that moves by its title, comes to the front when it opens or is touched,
-// and closes by its button or Esc; Enter in it presses its "Расчет". The
-// main window offers them as the desktop's does: under Ctrl and each one's
-// key, and in the menus of the read-outs and of the sketch, with the
-// entries and in the order the module gives.
+// that moves by its title, comes to the front when it opens, is clicked or
+// takes the focus, and closes by its button or Esc; Enter in it presses its
+// "Расчет". The main window offers them as the desktop's does: under Ctrl
+// and each one's key, and in the menus of the read-outs and of the sketch,
+// with the entries and in the order the module gives.
 const tolvexPanels = (() => {
   const byId = (id) => document.getElementById(id);
   // The open() of each window by its name, as its script makes it.
@@ -56,7 +56,7 @@ const tolvexPanels = (() => {
     }
 
     control('close').addEventListener('click', close);
-    panel.addEventListener('pointerdown', () => toFront(panel));
+    for (const touch of ['pointerdown', 'focusin']) panel.addEventListener(touch, () => toFront(panel));
     panel.addEventListener('keydown', (event) => {
       if (event.key === 'Escape') {
         event.preventDefault();

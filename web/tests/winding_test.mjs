@@ -122,6 +122,12 @@ test('it opens by Ctrl+L and by both menus\' entry, and closes by its button and
   await page.mouse.up();
   const moved = await page.locator('#fWinding').boundingBox();
   assert.deepEqual([moved.x - start.x, moved.y - start.y], [100, 60]);
+  // Of two open panels the one opened or focused last is in front.
+  const front = () => page.evaluate(() => [...document.querySelectorAll('.panel.front')].map((e) => e.id));
+  await page.keyboard.press('Control+f');
+  assert.deepEqual(await front(), ['fField']);
+  await page.focus('#fWinding-eTa');
+  assert.deepEqual(await front(), ['fWinding']);
   await page.context().close();
 });
 
