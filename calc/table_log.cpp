@@ -156,8 +156,9 @@ std::optional<long double> TableLog(long double a) {
   const int i = static_cast<int>((significand >> (63 - kIndexBits)) & (kEntries - 1));
   // r = m c - 1 = (significand C - 2^73) / 2^73, exact at 126 fraction bits.
   const Uint128 product = static_cast<Uint128>(significand) * Factor(i);
-  const Int128 r = (static_cast<Int128>(product) - (Int128{1} << (63 + kFactorBits)))
-                   << (kFine - 63 - kFactorBits);
+  // (In unsigned integers: a negative r wraps and comes back as itself.)
+  const Int128 r = static_cast<Int128>((product - (Uint128{1} << (63 + kFactorBits)))
+                                       << (kFine - 63 - kFactorBits));
   // ln(1 + r) = r (1 - r/2 + r^2/3 - ...), by Horner: each step is off by
   // under two units and shrinks what came before by |r| < 2^-7, so the
   // sum is off by under 2.1 units, the product with r by under 1.1.
