@@ -40,11 +40,11 @@ class SketchClicks : public QObject {
 
 void OfferFieldWindow(QDialog& mainWindow, QLabel& sketch, QPushButton& calculate,
                       const FormView& coil, const QList<QLineEdit*>& readOuts) {
-  QAction* open = OfferWindow(
-      mainWindow, calculate,
-      {QStringLiteral("Поле катушки…"), QStringLiteral("actionFieldWindow"),
-       QKeySequence(Qt::CTRL | Qt::Key_F), [&coil] { return std::make_unique<FieldWindow>(coil); },
-       [](QDialog& window) { static_cast<FieldWindow&>(window).bCalcClick(); }});
+  QAction* open =
+      OfferWindow(mainWindow, calculate,
+                  {kFieldWindowEntry, QStringLiteral("actionFieldWindow"),
+                   [&coil] { return std::make_unique<FieldWindow>(coil); },
+                   [](QDialog& window) { static_cast<FieldWindow&>(window).bCalcClick(); }});
   sketch.setCursor(Qt::PointingHandCursor);
   sketch.setToolTip(QStringLiteral("Щелкните, чтобы открыть поле катушки (Ctrl+F)"));
   sketch.setContextMenuPolicy(Qt::ActionsContextMenu);

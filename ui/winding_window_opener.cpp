@@ -43,8 +43,7 @@ void OfferWindingWindow(QDialog& mainWindow, QLabel& sketch, QPushButton& calcul
                         const QList<QRadioButton*>& materials) {
   QAction* open =
       OfferWindow(mainWindow, calculate,
-                  {QStringLiteral("Индуктивность и нагрев…"), QStringLiteral("actionWindingWindow"),
-                   QKeySequence(Qt::CTRL | Qt::Key_L),
+                  {kWindingWindowEntry, QStringLiteral("actionWindingWindow"),
                    [&coil, materials] { return MakeWindingWindow(coil, materials); },
                    [](QDialog& window) { static_cast<WindingWindow&>(window).bCalcClick(); }});
   QList<QWidget*> menus{&sketch};

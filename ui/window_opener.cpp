@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QDialog>
+#include <QKeySequence>
 #include <QLineEdit>
 #include <QPushButton>
 
@@ -19,9 +20,10 @@ class WindowOpener : public QObject {
  public:
   WindowOpener(QDialog& mainWindow, OpenedWindow window)
       : QObject(&mainWindow), mainWindow_(mainWindow), window_(std::move(window)) {
-    action_ = new QAction(window_.entry, &mainWindow);
+    action_ = new QAction(QString::fromUtf8(window_.entry.entry), &mainWindow);
     action_->setObjectName(window_.actionName);
-    action_->setShortcut(window_.shortcut);
+    // Qt's keys of the letters are their upper-case codes.
+    action_->setShortcut(QKeySequence(Qt::CTRL | static_cast<Qt::Key>(window_.entry.key)));
     action_->setShortcutContext(Qt::WindowShortcut);
     action_->setProperty(kWindowEntry, true);
     mainWindow.addAction(action_);

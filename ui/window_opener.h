@@ -1,10 +1,11 @@
 #pragma once
 
-#include <QKeySequence>
 #include <QList>
 #include <QString>
 #include <functional>
 #include <memory>
+
+#include "window_entries.h"
 
 class QAction;
 class QDialog;
@@ -17,9 +18,8 @@ namespace tolvex {
 // when it is first asked for, with the main window's palette and font and
 // the keyboard and screen-reader handling every window of the program has.
 struct OpenedWindow {
-  QString entry;       // the menu entry, "Поле катушки…"
+  WindowEntry entry;   // its menu entry and shortcut
   QString actionName;  // the opening action's object name
-  QKeySequence shortcut;
   std::function<std::unique_ptr<QDialog>()> make;
   // Its own "Расчет", run when it opens and after the main window's.
   std::function<void(QDialog&)> calculate;

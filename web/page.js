@@ -66,7 +66,9 @@
     const run = (control) => {
       const error = module.click(control);
       if (error) showError(error);
-      // The other windows follow the main window's "Расчет".
+      // The other windows follow the main window's commands, its "Расчет"
+      // above all.
+      document.dispatchEvent(new CustomEvent('tolvex:command', { detail: { control } }));
       if (control === 'bCalc') document.dispatchEvent(new CustomEvent('tolvex:calculated'));
     };
     module.start(decimalSeparator());

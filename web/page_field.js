@@ -1,37 +1,16 @@
 'use strict';
-// The field window on the page: a panel that opens as the desktop's window
-// opens (a click on the sketch, Ctrl+F), moves by its title and closes by
-// its button or Esc. Its "Расчет" and every text, colour and number of its
-// pictures come from the module; the field's samples are computed by the
-// same module in workers, each a share of the map's rows, so that the page
-// never waits for them.
+// The field window on the page: a panel (page_panel.js) that opens as the
+// desktop's window opens (a click on the sketch, Ctrl+F, the menus' entry),
+// moves by its title and closes by its button or Esc. Its "Расчет" and
+// every text, colour and number of its pictures come from the module; the
+// field's samples are computed by the same module in workers, each a share
+// of the map's rows, so that the page never waits for them.
 (() => {
   const byId = (id) => document.getElementById(id);
   const name = 'fField';
   const panel = byId(name);
   if (!panel) return;
   const control = (id) => byId(`${name}-${id}`);
-
-  // --- moving and closing, as a window ----------------------------------
-
-  function letMoveByTitle() {
-    const bar = control('titlebar');
-    bar.addEventListener('pointerdown', (event) => {
-      if (event.button !== 0 || event.target.closest('button')) return;
-      const start = { x: event.clientX, y: event.clientY, left: panel.offsetLeft, top: panel.offsetTop };
-      bar.setPointerCapture(event.pointerId);
-      const move = (e) => {
-        panel.style.left = `${Math.max(0, start.left + e.clientX - start.x)}px`;
-        panel.style.top = `${Math.max(0, start.top + e.clientY - start.y)}px`;
-      };
-      const stop = () => {
-        bar.removeEventListener('pointermove', move);
-        bar.removeEventListener('pointerup', stop);
-      };
-      bar.addEventListener('pointermove', move);
-      bar.addEventListener('pointerup', stop);
-    });
-  }
 
   // --- the worker that samples the field --------------------------------
 
@@ -568,21 +547,13 @@
 
     const calculate = () => calculated(module.fieldCalculate());
 
-    function open() {
-      const opening = panel.hidden;
-      panel.hidden = false;
-      if (opening) {
+    const { open } = tolvexPanels.panelWindow(name, {
+      opening() {
         pictures.draw();
         calculated(module.fieldOpen());
-      }
-      control('bCalc').focus();
-    }
-
-    function close() {
-      clearPictures();
-      panel.hidden = true;
-      byId('bCalc').focus();
-    }
+      },
+      closing: clearPictures,
+    });
 
     control('bCalc').addEventListener('click', calculate);
     control('rbU').addEventListener('change', () => module.fieldShowSource(false));
@@ -591,33 +562,15 @@
     for (const model of ['rbMapWinding', 'rbMapThinTurn']) {
       control(model)?.addEventListener('change', () => pictures.outline && pictures.showModel());
     }
-    control('close').addEventListener('click', close);
-    panel.addEventListener('keydown', (event) => {
-      if (event.key === 'Escape') {
-        event.preventDefault();
-        close();
-      } else if (event.key === 'Enter' && !(event.target instanceof HTMLButtonElement) &&
-                 event.target.tagName !== 'CANVAS' && !event.shiftKey && !event.ctrlKey && !event.altKey) {
-        event.preventDefault();
-        control('bCalc').click();
-      }
-    });
-    control('client').addEventListener('submit', (event) => event.preventDefault());
-    // The main window's ways in.
+    // The main window's way in of this window's own; Ctrl+F and the menus'
+    // entry are every window's (page_panel.js).
     const sketch = byId('Image1');
     sketch.style.cursor = 'pointer';
     sketch.addEventListener('click', open);
-    document.addEventListener('keydown', (event) => {
-      if (event.ctrlKey && !event.altKey && !event.shiftKey && event.code === 'KeyF') {
-        event.preventDefault();
-        open();
-      }
-    });
     // After the main window's own "Расчет": the two show the same coil.
     document.addEventListener('tolvex:calculated', () => {
       if (!panel.hidden) calculate();
     });
-    letMoveByTitle();
     pictures.say = (text) => { status.textContent = text; };
     for (const picture of ['profile', 'map']) bindCursor(module, pictures, picture, choosePoint);
     bindSaving(module, pictures, save);

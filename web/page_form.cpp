@@ -6,8 +6,6 @@ namespace tolvex::web {
 
 namespace {
 
-// Screen readers do not announce a changed value of an edit field; a live
-// region beside the status line repeats its text for them.
 constexpr const char* kStatusAnnouncerId = "eReadyAnnouncer";
 
 }  // namespace
@@ -16,8 +14,9 @@ emscripten::val Element(const std::string& id) {
   return emscripten::val::global("document").call<emscripten::val>("getElementById", id);
 }
 
-PageForm::PageForm()
-    : statusAnnouncer_(Element(kStatusAnnouncerId)), currentSource_(Element("rbI")) {
+emscripten::val StatusAnnouncer() { return Element(kStatusAnnouncerId); }
+
+PageForm::PageForm() : statusAnnouncer_(StatusAnnouncer()), currentSource_(Element("rbI")) {
   fields_.reserve(kEditCount);
   for (int i = 0; i < kEditCount; ++i)
     fields_.push_back(Element(names::EditName(static_cast<Edit>(i))));
@@ -37,12 +36,16 @@ SourceKind PageForm::Source() const {
                                               : SourceKind::VoltageSource;
 }
 
-// A radio button's caption is the label the generator put beside it.
-void PageForm::SetCaption(const std::string& control, const std::string& text) {
-  emscripten::val element = Element(control);
+void SetCaptionOf(const std::string& id, const std::string& text) {
+  emscripten::val element = Element(id);
+  if (element.isNull()) return;
   if (element["type"].isString() && element["type"].as<std::string>() == "radio")
-    element = Element(control + "Caption");
+    element = Element(id + "Caption");
   element.set("textContent", text);
+}
+
+void PageForm::SetCaption(const std::string& control, const std::string& text) {
+  SetCaptionOf(control, text);
 }
 
 void PageForm::Check(const std::string& control) { Element(control).set("checked", true); }

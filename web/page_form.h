@@ -36,4 +36,13 @@ PageForm& MainForm();
 // The element with this id.
 emscripten::val Element(const std::string& id);
 
+// The live region that repeats the text of each window's status line:
+// screen readers do not announce a changed value of an edit field.
+emscripten::val StatusAnnouncer();
+
+// Writes the caption of the control with this id, if the page has it: a
+// label's text, or that of the label the generator put beside a radio
+// button.
+void SetCaptionOf(const std::string& id, const std::string& text);
+
 }  // namespace tolvex::web

@@ -5,16 +5,8 @@
 
 namespace tolvex::web {
 
-namespace {
-
-// As on the main window, a live region repeats the status line's text,
-// whose changes screen readers would not announce.
-constexpr const char* kStatusAnnouncerId = "eReadyAnnouncer";
-
-}  // namespace
-
 PageWindowForm::PageWindowForm(const std::string& window, const FormView& coil)
-    : FieldWindowForm(coil), prefix_(window + "-"), statusAnnouncer_(Element(kStatusAnnouncerId)) {
+    : FieldWindowForm(coil), prefix_(window + "-"), statusAnnouncer_(StatusAnnouncer()) {
   edits_.reserve(kEditCount);
   for (int i = 0; i < kEditCount; ++i)
     edits_.push_back(Control(names::EditName(static_cast<Edit>(i))));
@@ -43,13 +35,8 @@ SourceKind PageWindowForm::Source() const {
                                                             : SourceKind::VoltageSource;
 }
 
-// A radio button's caption is the label the generator put beside it.
 void PageWindowForm::SetCaption(const std::string& control, const std::string& text) {
-  emscripten::val element = Control(control);
-  if (element.isNull()) return;
-  if (element["type"].isString() && element["type"].as<std::string>() == "radio")
-    element = Control(control + "Caption");
-  element.set("textContent", text);
+  SetCaptionOf(prefix_ + control, text);
 }
 
 void PageWindowForm::SetWindingReadOut(const char* control, const std::string& text) {

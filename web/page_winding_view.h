@@ -1,0 +1,35 @@
+#pragma once
+
+#include <emscripten/val.h>
+
+#include <string>
+#include <vector>
+
+#include "winding_form.h"
+
+namespace tolvex::web {
+
+// The window "Индуктивность и нагрев" on the page, as its command sees it:
+// its controls are the elements whose ids are "<window>-<control>", read
+// and written through the DOM, so the page holds the only copy of the texts.
+class PageWindingView final : public WindingView {
+ public:
+  // Looks the edit boxes up once: a "Расчет" writes most of them.
+  explicit PageWindingView(const std::string& window);
+
+  std::string Text(WindingEdit edit) const override;
+  void SetText(WindingEdit edit, const std::string& text) override;
+  SourceKind Source() const override;
+  void SetCaption(const std::string& control, const std::string& text) override;
+  void Check(const std::string& control) override;
+
+ private:
+  emscripten::val Control(const std::string& control) const;
+
+  std::string prefix_;
+  std::vector<emscripten::val> edits_;
+  emscripten::val currentSource_;
+  emscripten::val statusAnnouncer_;
+};
+
+}  // namespace tolvex::web
