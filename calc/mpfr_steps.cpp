@@ -1,11 +1,7 @@
 #include "mpfr_steps.h"
 
-#include <optional>
-
 #include "extended_format.h"
-#include "integer_root.h"
 #include "mpfr_extended.h"
-#include "table_log.h"
 
 namespace tolvex {
 
@@ -161,24 +157,13 @@ long double MpfrSteps::Add(long double a, long double b) { return Binary(mpfr_ad
 long double MpfrSteps::Sub(long double a, long double b) { return Binary(mpfr_sub, a, b); }
 long double MpfrSteps::Mul(long double a, long double b) { return Binary(mpfr_mul, a, b); }
 long double MpfrSteps::Div(long double a, long double b) { return Binary(mpfr_div, a, b); }
-// The root of a positive number in integers, which gives MPFR's bits;
-// zeros, infinities, NaNs and negative numbers as MPFR treats them.
-long double MpfrSteps::Sqrt(long double a) {
-  const ExtendedFields f = FieldsOf(a);
-  if (!f.negative && f.significand != 0 && f.biased_exponent != kExtendedMaxBiasedExponent &&
-      HoldsExtendedValue(a))
-    return IntegerRoot(a);
-  return Unary(mpfr_sqrt, a);
-}
+long double MpfrSteps::Sqrt(long double a) { return Unary(mpfr_sqrt, a); }
 
 bool MpfrSteps::Less(long double a, long double b) { return Compare(mpfr_less_p, a, b); }
 bool MpfrSteps::LessEqual(long double a, long double b) { return Compare(mpfr_lessequal_p, a, b); }
 bool MpfrSteps::Equal(long double a, long double b) { return Compare(mpfr_equal_p, a, b); }
 
 long double CorrectlyRoundedArcTan(long double a) { return Unary(mpfr_atan, a); }
-long double CorrectlyRoundedLog(long double a) {
-  if (const std::optional<long double> fast = TableLog(a)) return *fast;
-  return Unary(mpfr_log, a);
-}
+long double CorrectlyRoundedLog(long double a) { return Unary(mpfr_log, a); }
 
 }  // namespace tolvex
