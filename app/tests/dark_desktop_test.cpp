@@ -105,7 +105,8 @@ int main(int argc, char** argv) {
     std::unique_ptr<QWidget> window = CreateMainWindow();
     QWidget* w = window.get();
     QTimer::singleShot(0, w, [w] {
-      QTRY_VERIFY_WITH_TIMEOUT(w->isActiveWindow(), 5000);
+      Check(QTest::qWaitFor([w] { return w->isActiveWindow(); }, kWindowTimeout),
+            "the window becomes active");
       for (const char* name : {"ea1", "eN"}) CheckMenuOf(w->findChild<QLineEdit*>(name));
       CheckErrorBox(*w);
       w->close();

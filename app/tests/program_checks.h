@@ -13,6 +13,12 @@ inline int& CheckFailures() {
   return failures;
 }
 
+// How long a window may take to become active. Natively it is at once;
+// under qemu, with every core busy, the field window has taken longer than
+// five seconds. A wait that fails is a failed Check, after which the test
+// still closes its window: a program that never ends tells nothing.
+inline constexpr int kWindowTimeout = 600000;
+
 inline void Check(bool ok, const char* what) {
   if (!ok) {
     std::fprintf(stderr, "FAIL: %s\n", what);

@@ -57,15 +57,21 @@ int RunUntilExit(int argc, char** argv) {
       Check(QLocale().language() != QLocale::Russian ||
                 QCoreApplication::translate("QLineEdit", "&Undo") != QLatin1String("&Undo"),
             "Qt's texts translated");
-      QTRY_VERIFY_WITH_TIMEOUT(w->isActiveWindow(), 5000);
+      // A failed wait is a failed check, and "Выход" is clicked all the
+      // same: the program must end whatever went wrong before.
+      Check(QTest::qWaitFor([w] { return w->isActiveWindow(); }, test::kWindowTimeout),
+            "the window becomes active");
       Check(QApplication::focusWidget() == w->findChild<QWidget*>(QStringLiteral("bCalc")),
             "focus starts on Расчет");
       // The field window open does not keep the program running.
       QTest::keyClick(w, Qt::Key_F, Qt::ControlModifier);
-      QTRY_VERIFY_WITH_TIMEOUT(
-          QApplication::activeWindow() &&
-              QApplication::activeWindow()->objectName() == QStringLiteral("fField"),
-          5000);
+      Check(QTest::qWaitFor(
+                [] {
+                  return QApplication::activeWindow() &&
+                         QApplication::activeWindow()->objectName() == QStringLiteral("fField");
+                },
+                test::kWindowTimeout),
+            "the field window becomes active");
       QTest::mouseClick(w->findChild<QPushButton*>(QStringLiteral("bbExit")), Qt::LeftButton);
     });
     return window;
