@@ -14,27 +14,46 @@ emscripten::val Element(const std::string& id) {
   return emscripten::val::global("document").call<emscripten::val>("getElementById", id);
 }
 
-emscripten::val StatusAnnouncer() { return Element(kStatusAnnouncerId); }
-
-PageForm::PageForm() : statusAnnouncer_(StatusAnnouncer()), currentSource_(Element("rbI")) {
-  fields_.reserve(kEditCount);
-  for (int i = 0; i < kEditCount; ++i)
-    fields_.push_back(Element(names::EditName(static_cast<Edit>(i))));
+PageEdits::PageEdits(const std::string& prefix, const std::vector<std::string>& names,
+                     std::size_t status)
+    : status_(status), announcer_(Element(kStatusAnnouncerId)) {
+  boxes_.reserve(names.size());
+  for (const std::string& name : names) boxes_.push_back(Element(prefix + name));
 }
 
+std::string PageEdits::Text(std::size_t edit) const {
+  return boxes_[edit]["value"].as<std::string>();
+}
+
+void PageEdits::SetText(std::size_t edit, const std::string& text) {
+  boxes_[edit].set("value", text);
+  if (edit == status_) announcer_.set("textContent", text);
+}
+
+SourceKind CheckedSource(const emscripten::val& currentButton) {
+  return !currentButton.isNull() && currentButton["checked"].as<bool>() ? SourceKind::CurrentSource
+                                                                        : SourceKind::VoltageSource;
+}
+
+std::vector<std::string> EditNames() {
+  std::vector<std::string> out;
+  for (int i = 0; i < kEditCount; ++i) out.emplace_back(names::EditName(static_cast<Edit>(i)));
+  return out;
+}
+
+PageForm::PageForm()
+    : edits_("", EditNames(), static_cast<std::size_t>(Edit::Ready)),
+      currentSource_(Element("rbI")) {}
+
 std::string PageForm::Text(Edit field) const {
-  return fields_[static_cast<std::size_t>(field)]["value"].as<std::string>();
+  return edits_.Text(static_cast<std::size_t>(field));
 }
 
 void PageForm::SetText(Edit field, const std::string& text) {
-  fields_[static_cast<std::size_t>(field)].set("value", text);
-  if (field == Edit::Ready) statusAnnouncer_.set("textContent", text);
+  edits_.SetText(static_cast<std::size_t>(field), text);
 }
 
-SourceKind PageForm::Source() const {
-  return currentSource_["checked"].as<bool>() ? SourceKind::CurrentSource
-                                              : SourceKind::VoltageSource;
-}
+SourceKind PageForm::Source() const { return CheckedSource(currentSource_); }
 
 void SetCaptionOf(const std::string& id, const std::string& text) {
   emscripten::val element = Element(id);

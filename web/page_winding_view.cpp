@@ -1,35 +1,36 @@
 #include "page_winding_view.h"
 
-#include "page_form.h"
-
 namespace tolvex::web {
+
+namespace {
+
+std::vector<std::string> WindingEditNames() {
+  std::vector<std::string> out;
+  for (int i = 0; i < kWindingEditCount; ++i)
+    out.emplace_back(WindingEditName(static_cast<WindingEdit>(i)));
+  return out;
+}
+
+}  // namespace
 
 PageWindingView::PageWindingView(const std::string& window)
     : prefix_(window + "-"),
-      currentSource_(Control(kWindingCurrentButton)),
-      statusAnnouncer_(StatusAnnouncer()) {
-  edits_.reserve(kWindingEditCount);
-  for (int i = 0; i < kWindingEditCount; ++i)
-    edits_.push_back(Control(WindingEditName(static_cast<WindingEdit>(i))));
-}
+      edits_(prefix_, WindingEditNames(), static_cast<std::size_t>(WindingEdit::Ready)),
+      currentSource_(Control(kWindingCurrentButton)) {}
 
 emscripten::val PageWindingView::Control(const std::string& control) const {
   return Element(prefix_ + control);
 }
 
 std::string PageWindingView::Text(WindingEdit edit) const {
-  return edits_[static_cast<std::size_t>(edit)]["value"].as<std::string>();
+  return edits_.Text(static_cast<std::size_t>(edit));
 }
 
 void PageWindingView::SetText(WindingEdit edit, const std::string& text) {
-  edits_[static_cast<std::size_t>(edit)].set("value", text);
-  if (edit == WindingEdit::Ready) statusAnnouncer_.set("textContent", text);
+  edits_.SetText(static_cast<std::size_t>(edit), text);
 }
 
-SourceKind PageWindingView::Source() const {
-  return currentSource_["checked"].as<bool>() ? SourceKind::CurrentSource
-                                              : SourceKind::VoltageSource;
-}
+SourceKind PageWindingView::Source() const { return CheckedSource(currentSource_); }
 
 void PageWindingView::SetCaption(const std::string& control, const std::string& text) {
   SetCaptionOf(prefix_ + control, text);

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "page_form.h"
 #include "winding_form.h"
 
 namespace tolvex::web {
@@ -27,9 +28,8 @@ class PageWindingView final : public WindingView {
   emscripten::val Control(const std::string& control) const;
 
   std::string prefix_;
-  std::vector<emscripten::val> edits_;
+  PageEdits edits_;
   emscripten::val currentSource_;
-  emscripten::val statusAnnouncer_;
 };
 
 }  // namespace tolvex::web

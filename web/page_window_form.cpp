@@ -6,34 +6,25 @@
 namespace tolvex::web {
 
 PageWindowForm::PageWindowForm(const std::string& window, const FormView& coil)
-    : FieldWindowForm(coil), prefix_(window + "-"), statusAnnouncer_(StatusAnnouncer()) {
-  edits_.reserve(kEditCount);
-  for (int i = 0; i < kEditCount; ++i)
-    edits_.push_back(Control(names::EditName(static_cast<Edit>(i))));
-}
+    : FieldWindowForm(coil),
+      prefix_(window + "-"),
+      edits_(prefix_, EditNames(), static_cast<std::size_t>(Edit::Ready)) {}
 
 emscripten::val PageWindowForm::Control(const std::string& control) const {
   return Element(prefix_ + control);
 }
 
-bool PageWindowForm::Shows(Edit edit) const {
-  return !edits_[static_cast<std::size_t>(edit)].isNull();
-}
+bool PageWindowForm::Shows(Edit edit) const { return edits_.Has(static_cast<std::size_t>(edit)); }
 
 std::string PageWindowForm::OwnText(Edit edit) const {
-  return edits_[static_cast<std::size_t>(edit)]["value"].as<std::string>();
+  return edits_.Text(static_cast<std::size_t>(edit));
 }
 
 void PageWindowForm::SetOwnText(Edit edit, const std::string& text) {
-  edits_[static_cast<std::size_t>(edit)].set("value", text);
-  if (edit == Edit::Ready) statusAnnouncer_.set("textContent", text);
+  edits_.SetText(static_cast<std::size_t>(edit), text);
 }
 
-SourceKind PageWindowForm::Source() const {
-  const emscripten::val current = Control("rbI");
-  return !current.isNull() && current["checked"].as<bool>() ? SourceKind::CurrentSource
-                                                            : SourceKind::VoltageSource;
-}
+SourceKind PageWindowForm::Source() const { return CheckedSource(Control("rbI")); }
 
 void PageWindowForm::SetCaption(const std::string& control, const std::string& text) {
   SetCaptionOf(prefix_ + control, text);

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "field_window_calculation.h"
+#include "page_form.h"
 
 namespace tolvex::web {
 
@@ -31,9 +32,8 @@ class PageWindowForm final : public FieldWindowForm {
 
  private:
   std::string prefix_;
-  // This window's edit box of each Edit, null for those it does not show.
-  std::vector<emscripten::val> edits_;
-  emscripten::val statusAnnouncer_;
+  // This window's edit box of each Edit, missing for those it does not show.
+  PageEdits edits_;
 };
 
 }  // namespace tolvex::web

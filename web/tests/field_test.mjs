@@ -9,7 +9,9 @@ import { execFileSync } from 'node:child_process';
 import { readFileSync } from 'node:fs';
 import { test, before, after } from 'node:test';
 import { createRequire } from 'node:module';
-import { launchChromium, openPage as open, serveSite, standalone, values } from './page_driver.mjs';
+import {
+  launchChromium, openPage as open, serveSite, standalone, tabThroughPanel, values,
+} from './page_driver.mjs';
 
 const require = createRequire(import.meta.url);
 const axePath = require.resolve('axe-core/axe.min.js');
@@ -299,19 +301,7 @@ test('"Сохранить…" downloads the table, PNG and SVG', async () => {
 test('Tab goes through the field window in the window\'s order', async () => {
   const page = await openPage(browser);
   await picturesAfter(page, () => page.keyboard.press('Control+f'));
-  // The window's tab stops; of each group of radio buttons only the
-  // checked one takes the focus.
-  const stops = [...windowUi.matchAll(/<tabstop>([^<]+)<\/tabstop>/g)].map((m) => `fField-${m[1]}`);
-  const wanted = await page.evaluate((ids) => ids.filter((id) => {
-    const element = document.getElementById(id);
-    return element.type !== 'radio' || element.checked;
-  }), stops);
-  await page.focus(`#${stops[0]}`);
-  const visited = [await page.evaluate(() => document.activeElement.id)];
-  for (let i = 1; i < wanted.length; ++i) {
-    await page.keyboard.press('Tab');
-    visited.push(await page.evaluate(() => document.activeElement.id));
-  }
+  const { wanted, visited } = await tabThroughPanel(page, windowUi, 'fField');
   assert.deepEqual(visited, wanted);
   await page.context().close();
 });

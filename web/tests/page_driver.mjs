@@ -53,3 +53,22 @@ export async function serveSite() {
     close: () => new Promise((resolve) => server.close(resolve)),
   };
 }
+
+// Tab from a panel's first tab stop through the rest: the ids it wants,
+// the tab stops of its .ui file (`ui`, the file's text) that take the focus
+// (of a group of radio buttons the checked one), and the ids Tab visits.
+export async function tabThroughPanel(page, ui, panel) {
+  const stops = [...ui.matchAll(/<tabstop>([^<]+)<\/tabstop>/g)].map((m) => `${panel}-${m[1]}`);
+  const wanted = await page.evaluate((ids) => ids.filter((id) => {
+    const element = document.getElementById(id);
+    return element.type !== 'radio' || element.checked;
+  }), stops);
+  const focused = () => page.evaluate(() => document.activeElement.id);
+  await page.focus(`#${wanted[0]}`);
+  const visited = [await focused()];
+  for (let i = 1; i < wanted.length; ++i) {
+    await page.keyboard.press('Tab');
+    visited.push(await focused());
+  }
+  return { wanted, visited };
+}

@@ -9,7 +9,7 @@ import { execFileSync } from 'node:child_process';
 import { readFileSync } from 'node:fs';
 import { test, before, after } from 'node:test';
 import { createRequire } from 'node:module';
-import { launchChromium, openPage as open, values } from './page_driver.mjs';
+import { launchChromium, openPage as open, tabThroughPanel, values } from './page_driver.mjs';
 
 const require = createRequire(import.meta.url);
 const axePath = require.resolve('axe-core/axe.min.js');
@@ -175,18 +175,7 @@ test('it follows the main window\'s "Расчет" and its material, open or clo
 test('Tab goes through the window in its order', async () => {
   const page = await openPage();
   await page.keyboard.press('Control+l');
-  // Of the two source buttons only the checked one takes the focus.
-  const stops = [...windowUi.matchAll(/<tabstop>([^<]+)<\/tabstop>/g)].map((m) => `fWinding-${m[1]}`);
-  const wanted = await page.evaluate((ids) => ids.filter((id) => {
-    const element = document.getElementById(id);
-    return element.type !== 'radio' || element.checked;
-  }), stops);
-  await page.focus(`#${wanted[0]}`);
-  const visited = [await focused(page)];
-  for (let i = 1; i < wanted.length; ++i) {
-    await page.keyboard.press('Tab');
-    visited.push(await focused(page));
-  }
+  const { wanted, visited } = await tabThroughPanel(page, windowUi, 'fWinding');
   assert.deepEqual(visited, wanted);
   await page.context().close();
 });
