@@ -104,7 +104,6 @@
 
   // --- drawing ------------------------------------------------------------
 
-  const kPoint = 'rgb(200,30,30)';
   const rgb = (c) => `rgb(${c[0]},${c[1]},${c[2]})`;
 
   // A canvas sized to its box in device pixels, drawn in CSS pixels.
@@ -291,7 +290,7 @@
       };
       for (const c of o.curves) curve(c.values, rgb(c.colour), c.modulus ? [6, 4] : []);
       g.setLineDash([4, 3]);
-      g.strokeStyle = kPoint;
+      g.strokeStyle = rgb(this.texts.profilePointColour);
       g.lineWidth = 1;
       const pointX = layout.z.pixel(o.coil.z * 1000);
       g.beginPath();
@@ -417,7 +416,7 @@
       const c = this.outline.coil;
       const x = layout.across.pixel(c.x * 1000);
       const y = layout.up.pixel((this.outline.sidePlane ? c.z : c.y) * 1000);
-      g.strokeStyle = kPoint;
+      g.strokeStyle = rgb(this.texts.mapPointColour);
       g.lineWidth = 2;
       g.beginPath();
       g.arc(x, y, 6, 0, 2 * Math.PI);
@@ -450,7 +449,8 @@
         g.stroke();
         g.fillText(label, bar.x + bar.w + 6, y);
       });
-      // The colour of the cells on the turn.
+      // The colour of the cells on the turn: only the lumped turn has them.
+      if (this.winding) return;
       g.fillStyle = rgb(this.module.noValueColour());
       g.fillRect(bar.x, bar.y + bar.h + 14, bar.w, 10);
       g.strokeRect(bar.x + 0.5, bar.y + bar.h + 14.5, bar.w, 10);

@@ -308,6 +308,8 @@ val Texts() {
   out.set("noPictures", std::string(plot::kNoPictures));
   out.set("scaleTitle", std::string(plot::kScaleTitle));
   out.set("noValue", std::string(plot::kNoValue));
+  out.set("profilePointColour", Rgb(plot::kProfilePointColour));
+  out.set("mapPointColour", Rgb(plot::kMapPointColour));
   out.set("sampling", std::string(plot::kSampling));
   out.set("profileAcross", std::string(plot::kProfileAcross));
   out.set("profileUp", std::string(plot::kProfileUp));
