@@ -297,6 +297,8 @@
       g.moveTo(pointX, layout.plot.y);
       g.lineTo(pointX, layout.plot.y + layout.plot.h);
       g.stroke();
+      g.setLineDash([]);
+      this.drawPointMarks(g, layout, pointX);
       if (this.cursor.profile) {
         const x = layout.z.pixel(o.profileZ[this.cursor.profile.column] * 1000);
         g.strokeStyle = '#000';
@@ -410,6 +412,27 @@
         }
       }
       g.lineWidth = 1;
+    }
+
+    // A dot on each model's Bz at the point's z, and beside the thin turn's
+    // its values: below the dot when it sits at the top.
+    drawPointMarks(g, layout, pointX) {
+      const marks = this.outline.pointMarks;
+      const dot = (bz, colour) => {
+        g.fillStyle = colour;
+        g.beginPath();
+        g.arc(pointX, layout.b.pixel(bz), 4, 0, 2 * Math.PI);
+        g.fill();
+      };
+      if (marks.windingBz !== null) dot(marks.windingBz, rgb(marks.windingColour));
+      if (marks.thinTurnBz === null) return;
+      const colour = rgb(this.texts.profilePointColour);
+      dot(marks.thinTurnBz, colour);
+      const y = layout.b.pixel(marks.thinTurnBz);
+      const below = y - layout.plot.y < 24 ? 20 : -8;
+      g.textAlign = 'left';
+      g.textBaseline = 'alphabetic';
+      marks.lines.forEach((line, k) => g.fillText(line, pointX + 8, y + below + k * 15));
     }
 
     drawPoint(g, layout) {

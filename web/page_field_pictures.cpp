@@ -155,6 +155,23 @@ val CoilOutline(const CoilModel& c) {
 
 FieldModel ModelOf(bool winding) { return winding ? FieldModel::Winding : FieldModel::ThinTurn; }
 
+// The marks at the point's z on the profile, as the desktop draws them: a
+// dot on each model's Bz curve where it has a value, the thin turn's with
+// the lines of its values beside it.
+val PointMarks(const FieldSamples& s) {
+  val out = val::object();
+  const auto bz = [](const FieldValue& v) {
+    return v.defined ? val(static_cast<double>(v.Bz)) : val::null();
+  };
+  out.set("thinTurnBz", bz(s.onAxisAtPointZ));
+  out.set("windingBz", bz(s.windingOnAxisAtPointZ));
+  out.set("windingColour", Rgb(plot::CurveColour(FieldModel::Winding, false)));
+  val lines = val::array();
+  for (const std::string& line : plot::PointMarkLines(s)) lines.call<void>("push", line);
+  out.set("lines", lines);
+  return out;
+}
+
 // What the pictures need of the shown samples, in double for drawing; the
 // map's title is that of the model shown.
 val SamplesOutline(bool winding) {
@@ -193,6 +210,7 @@ val SamplesOutline(bool winding) {
     curves.call<void>("push", one);
   }
   out.set("curves", curves);
+  out.set("pointMarks", PointMarks(*s));
   return out;
 }
 
